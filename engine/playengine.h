@@ -1,0 +1,42 @@
+#pragma once
+// What the play view does with a press: draw one random shape straight onto
+// the window or through the off-screen canvas, then play a random sound.
+// The play view derives from this; the engine sees only its window surface.
+
+#include "drawingcontext.h"
+
+class CWindowSurface;
+
+class CPlayEngine {
+public:
+    virtual ~CPlayEngine() = default;
+
+    // One complete reaction to one press (kind, route, shape, composite, sound).
+    void ReactToPress();
+
+    // Draws one shape of the given kind (0 glyph, 1 box, 2 ellipse; others draw nothing).
+    void DrawShape(CDC& target, int kind, bool clearFirst);
+
+    // Draws every canvas-route press by clearing and compositing the whole
+    // client area instead of only what can differ from black. For comparisons.
+    void SetFullCanvasComposite(bool full) { m_fullCanvasComposite = full; }
+
+protected:
+    // The window whose client area the reaction reads and draws on.
+    virtual CWindowSurface* ReactionWindow() = 0;
+
+    // Releases any earlier canvas (context, then bitmap, then font), then makes a
+    // black width x height canvas compatible with windowDC, with the stock black
+    // brush selected, and the glyph font of that height.
+    void MakeCanvas(CDC& windowDC, int width, int height);
+    // Releases the font, the canvas context, then its bitmap.
+    void ReleaseCanvas();
+
+    CDC m_canvasDC;
+    CBitmap m_canvasBitmap;
+    CFont m_glyphFont;
+
+private:
+    RECT m_canvasInk{};  // part of the canvas that may not be black
+    bool m_fullCanvasComposite = false;
+};

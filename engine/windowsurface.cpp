@@ -1,0 +1,32 @@
+#include "windowsurface.h"
+
+#include <QPainter>
+
+void CWindowSurface::Resize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (m_image.width() == width && m_image.height() == height) return;
+    QImage resized(width, height, QImage::Format_RGB32);
+    if (resized.isNull()) {
+        m_image = QImage();
+        return;
+    }
+    resized.fill(0);
+    if (!m_image.isNull()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = std::move(resized);
+}
+
+RECT CWindowSurface::ClientRect() const
+{
+    return RECT{0, 0, m_image.width(), m_image.height()};
+}
+
+void CWindowSurface::Present(const RECT& changed) const
+{
+    if (m_presenter && changed.right > changed.left && changed.bottom > changed.top) m_presenter(changed);
+}
