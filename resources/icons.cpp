@@ -1,0 +1,7 @@
+#include "resources.h"
+
+QList<QImage> LoadIconImages(int id)
+{
+    (void)id;
+    return {};
+}

@@ -1,0 +1,42 @@
+#include "resources.h"
+
+namespace {
+
+constexpr MenuItemResource g_fileItems[] = {
+    {"&New\tCtrl+N", ID_FILE_NEW, false},
+    {"&Open...\tCtrl+O", ID_FILE_OPEN, false},
+    {"&Save\tCtrl+S", ID_FILE_SAVE, false},
+    {"Save &As...", ID_FILE_SAVE_AS, false},
+    {nullptr, 0, false},
+    // Placeholder: the recent-file list takes its place while it holds names.
+    {"Recent File", ID_FILE_MRU_FILE1, true},
+    {nullptr, 0, false},
+    {"E&xit", ID_APP_EXIT, false},
+};
+
+constexpr MenuItemResource g_editItems[] = {
+    {"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
+    {nullptr, 0, false},
+    {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY, false},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE, false},
+};
+
+constexpr MenuItemResource g_helpItems[] = {
+    {"&About Tapstorm...", ID_APP_ABOUT, false},
+};
+
+constexpr PopupResource g_mainMenu[] = {
+    {"&File", g_fileItems},
+    {"&Edit", g_editItems},
+    {"&Help", g_helpItems},
+};
+
+}  // namespace
+
+std::span<const PopupResource> LoadMenuResource(int id)
+{
+    if (id == IDR_MAINFRAME)
+        return g_mainMenu;
+    return {};
+}

@@ -1,0 +1,49 @@
+#include "resources.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr VersionStringResource g_versionStrings[] = {
+    {"Comments", "A keyboard and mouse toy for small children"},
+    {"CompanyName", "Tapstorm"},
+    {"FileDescription", "Tapstorm MFC Application"},
+    {"FileVersion", "1, 0, 0, 1"},
+    {"InternalName", "Tapstorm"},
+    {"LegalCopyright", "Copyright (C) 2026 Tapstorm"},
+    {"OriginalFilename", "Tapstorm.EXE"},
+    {"ProductName", "Tapstorm Application"},
+    {"ProductVersion", "1, 0, 0, 1"},
+};
+
+constexpr VersionResource g_version = {
+    {1, 0, 0, 1},
+    {1, 0, 0, 1},
+    0x3F,
+    0,
+    VOS__WINDOWS32,
+    VFT_APP,
+    "040904b0",
+    g_versionStrings,
+};
+
+}  // namespace
+
+const VersionResource& VersionInfo()
+{
+    return g_version;
+}
+
+const char* VersionString(std::string_view key)
+{
+    const auto found = std::ranges::find(g_versionStrings, key, &VersionStringResource::key);
+    return found != std::end(g_versionStrings) ? found->value : nullptr;
+}
+
+std::string VersionText(const std::array<std::uint16_t, 4>& version)
+{
+    std::string text;
+    for (const auto part : version)
+        text += (text.empty() ? "" : ".") + std::to_string(part);
+    return text;
+}
