@@ -2,16 +2,32 @@
 // The sound catalogue: relative paths of the files found in the `sounds`
 // folder, appended at every scan and never freed while the program runs.
 
+#include <cstddef>
 #include <cstdint>
 
 extern std::int32_t g_soundCapacity;  // slots allocated, grows in steps of 16
-extern std::int32_t g_soundCount;     // entries in use: 0..g_soundCount-1
+extern std::int32_t g_soundCount;     // entries in use: 0..g_soundCount-1, never above kMaxSounds
 extern char** g_soundPaths;           // slot i holds "sounds/<name>" of entry i
 
-// Appends every non-directory entry of ./sounds, in enumeration order.
-// A missing or unreadable folder adds nothing. The working directory is left as it was.
+// The largest count the 16-bit draw can reach; the catalogue stops growing there.
+constexpr std::int32_t kMaxSounds = 32767;
+
+// Appends every non-directory entry of ./sounds (a link to a folder counts as
+// a folder), in enumeration order. Names are kept byte for byte, however long.
+// A missing, unlistable or plain-file `sounds` adds nothing and reports nothing.
+// The working directory is never changed. When memory runs out the scan stops;
+// the entries already listed stay usable.
 void LoadSounds();
 
 // Draws RandomBelow(g_soundCount) (also when the catalogue is empty) and starts
 // that entry playing asynchronously; an empty catalogue plays nothing.
 void PlayRandomSound();
+
+// Seams for tests and benchmarks.
+// The allocator the catalogue grows through, with realloc's contract
+// (null block: a new allocation; null result: failure, block untouched).
+// nullptr restores std::realloc.
+using SoundAllocator = void* (*)(void* block, std::size_t bytes);
+void SetSoundAllocator(SoundAllocator allocator);
+// Frees every entry and the slot array and empties the catalogue.
+void ResetSoundCatalogue();
