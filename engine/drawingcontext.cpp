@@ -1,0 +1,597 @@
+#include "drawingcontext.h"
+
+#include "windowsurface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+// One character rasterised once without antialiasing, kept as runs of set
+// pixels per row: a screen-tall glyph then costs a few kilobytes, and drawing
+// it is a handful of row fills.
+struct CGlyphMask {
+    int advance = 0;
+    RECT bounds{};                      // ink, relative to the cell's top-left; empty when blank
+    std::vector<std::uint32_t> rowRuns; // per ink row, its first index into runs; one extra at the end
+    std::vector<std::int32_t> runs;     // pairs of left and exclusive right, relative to the cell's left
+};
+
+namespace {
+
+bool g_failNext[3] = {false, false, false};
+
+void ThrowIfFailing(CResourceKind kind)
+{
+    bool& fail = g_failNext[static_cast<int>(kind)];
+    if (fail) {
+        fail = false;
+        throw CResourceException();
+    }
+}
+
+// --- rectangles --------------------------------------------------------------
+
+constexpr RECT kEverything{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
+// A rectangle from wide coordinates, clamped into int so huge extents cannot wrap.
+RECT RectFrom(long long left, long long top, long long right, long long bottom)
+{
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    return RECT{clamp(left), clamp(top), clamp(right), clamp(bottom)};
+}
+
+RECT ImageRect(const QImage* image)
+{
+    return image ? RECT{0, 0, image->width(), image->height()} : RECT{};
+}
+
+std::uint32_t* Row(QImage& image, int y)
+{
+    return reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+}
+
+const std::uint32_t* Row(const QImage& image, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+}
+
+void FillRow(QImage& image, int y, int left, int right, std::uint32_t pixel)
+{
+    std::fill(Row(image, y) + left, Row(image, y) + right, pixel);
+}
+
+void Fill(QImage& image, const RECT& r, std::uint32_t pixel)
+{
+    for (int y = r.top; y < r.bottom; ++y) FillRow(image, y, r.left, r.right, pixel);
+}
+
+// --- ellipse -----------------------------------------------------------------
+
+struct Span {
+    int left = 0;
+    int right = 0;  // exclusive
+};
+
+// The pixels of row y inside the ellipse inscribed in r, sampled at pixel
+// centres. The middle row(s) run the full width and every row keeps its
+// middle pixel(s), so the shape touches all four sides of its rectangle.
+Span EllipseRow(const RECT& r, int y)
+{
+    const long long width = static_cast<long long>(r.right) - r.left;
+    const long long height = static_cast<long long>(r.bottom) - r.top;
+    const int midTop = static_cast<int>(r.top + (height - 1) / 2);
+    const int midBottom = static_cast<int>(r.top + height / 2);
+    if (y >= midTop && y <= midBottom) return Span{r.left, r.right};
+
+    const double a = width / 2.0;
+    const double b = height / 2.0;
+    const double t = (y + 0.5 - (r.top + b)) / b;
+    const double half = a * std::sqrt(std::max(0.0, 1.0 - t * t));
+    const double centre = r.left + a;
+    long long left = static_cast<long long>(std::ceil(centre - half - 0.5));
+    long long right = static_cast<long long>(std::floor(centre + half - 0.5)) + 1;
+    left = std::min<long long>(left, r.left + (width - 1) / 2);
+    right = std::max<long long>(right, r.left + width / 2 + 1);
+    return Span{static_cast<int>(std::max<long long>(left, r.left)), static_cast<int>(std::min<long long>(right, r.right))};
+}
+
+// --- glyphs --------------------------------------------------------------------
+
+QFont::StyleHint StyleHintFor(std::uint8_t pitchAndFamily)
+{
+    switch (pitchAndFamily & 0xF0) {
+    case 0x10: return QFont::Serif;       // roman
+    case 0x20: return QFont::SansSerif;   // swiss
+    case 0x30: return QFont::Monospace;   // modern
+    case 0x40: return QFont::Cursive;     // script
+    case 0x50: return QFont::Decorative;  // decorative
+    default: return QFont::AnyStyle;
+    }
+}
+
+int CellOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+// The largest pixel size whose cell is at most `cell` pixels tall (at least 1).
+void FitCell(QFont& font, int cell)
+{
+    font.setPixelSize(cell);
+    const int measured = std::max(1, CellOf(font));
+    int size = std::max(1, static_cast<int>(static_cast<long long>(cell) * cell / measured));
+    font.setPixelSize(size);
+    for (int step = 0; step < 16 && size > 1 && CellOf(font) > cell; ++step) font.setPixelSize(--size);
+    for (int step = 0; step < 16; ++step) {
+        font.setPixelSize(size + 1);
+        if (CellOf(font) > cell) break;
+        ++size;
+    }
+    font.setPixelSize(size);
+}
+
+std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int descent, unsigned char character)
+{
+    auto glyph = std::make_unique<CGlyphMask>();
+    const QString text(QChar::fromLatin1(static_cast<char>(character)));
+    const QFontMetrics metrics(font);
+    glyph->advance = metrics.horizontalAdvance(text);
+
+    // The ink may stray outside the cell (overhangs, accents), so render into
+    // the cell grown by the ink box and a margin.
+    const QRect ink = metrics.boundingRect(text).translated(0, ascent);
+    const int margin = 2 + (ascent + descent) / 16;
+    const QRect area = ink.united(QRect(0, 0, std::max(1, glyph->advance), std::max(1, ascent + descent)))
+                           .adjusted(-margin, -margin, margin, margin);
+    QImage canvas(area.size(), QImage::Format_RGB32);
+    if (canvas.isNull()) return glyph;
+    canvas.fill(0xFF000000u);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(QPoint(-area.left(), ascent - area.top()), text);
+    }
+
+    RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    std::vector<std::uint32_t> rowRuns;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const std::uint32_t* row = Row(static_cast<const QImage&>(canvas), y);
+        const std::size_t before = glyph->runs.size();
+        for (int x = 0; x < canvas.width();) {
+            if ((row[x] & 0xFFu) < 0x80u) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < canvas.width() && (row[x] & 0xFFu) >= 0x80u) ++x;
+            glyph->runs.push_back(start + area.left());
+            glyph->runs.push_back(x + area.left());
+            bounds.left = std::min(bounds.left, start + area.left());
+            bounds.right = std::max(bounds.right, x + area.left());
+        }
+        if (glyph->runs.size() != before) {
+            bounds.top = std::min(bounds.top, y + area.top());
+            bounds.bottom = y + area.top() + 1;
+        }
+        rowRuns.push_back(static_cast<std::uint32_t>(before));
+    }
+    if (glyph->runs.empty()) return glyph;
+    glyph->bounds = bounds;
+    // Keep only the ink rows' entries, plus the end marker.
+    const int first = bounds.top - area.top();
+    const int last = bounds.bottom - area.top();
+    glyph->rowRuns.assign(rowRuns.begin() + first, rowRuns.begin() + last);
+    glyph->rowRuns.push_back(static_cast<std::uint32_t>(glyph->runs.size()));
+    glyph->runs.shrink_to_fit();
+    return glyph;
+}
+
+// Paints the glyph with its cell's top-left at (x, y), inside clip.
+RECT PaintGlyph(QImage& image, const RECT& clip, const CGlyphMask& glyph, long long x, long long y, std::uint32_t pixel)
+{
+    const RECT drawn = RectIntersection(clip, RectFrom(x + glyph.bounds.left, y + glyph.bounds.top, x + glyph.bounds.right,
+                                                y + glyph.bounds.bottom));
+    if (IsRectEmpty(drawn)) return RECT{};
+    for (int row = drawn.top; row < drawn.bottom; ++row) {
+        const std::size_t index = static_cast<std::size_t>(row - (y + glyph.bounds.top));
+        std::uint32_t* line = Row(image, row);
+        for (std::uint32_t run = glyph.rowRuns[index]; run < glyph.rowRuns[index + 1]; run += 2) {
+            const long long left = std::max<long long>(x + glyph.runs[run], drawn.left);
+            const long long right = std::min<long long>(x + glyph.runs[run + 1], drawn.right);
+            if (left < right) std::fill(line + left, line + right, pixel);
+        }
+    }
+    return drawn;
+}
+
+const CFont& SystemFont()
+{
+    static CFont font;
+    if (!font.Font()) font.CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, "Helvetica");
+    return font;
+}
+
+}  // namespace
+
+void FailNextCreation(CResourceKind kind)
+{
+    g_failNext[static_cast<int>(kind)] = true;
+}
+
+// --- pens and brushes ---------------------------------------------------------
+
+CPen::CPen(int /*style*/, int /*width*/, COLORREF colour)
+{
+    ThrowIfFailing(CResourceKind::Pen);
+    m_valid = true;
+    m_colour = colour;
+}
+
+bool CPen::DeleteObject()
+{
+    const bool was = m_valid;
+    m_valid = false;
+    return was;
+}
+
+CBrush::CBrush(COLORREF colour)
+{
+    ThrowIfFailing(CResourceKind::Brush);
+    m_valid = true;
+    m_colour = colour;
+}
+
+bool CBrush::DeleteObject()
+{
+    const bool was = m_valid;
+    m_valid = false;
+    return was;
+}
+
+// --- bitmaps and fonts --------------------------------------------------------
+
+bool CBitmap::CreateCompatibleBitmap(CDC* /*compatibleWith*/, int width, int height)
+{
+    m_image.reset();
+    if (width <= 0 || height <= 0) return false;
+    auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    if (image->isNull()) return false;
+    image->fill(PixelFromColour(0));
+    m_image = std::move(image);
+    return true;
+}
+
+bool CBitmap::DeleteObject()
+{
+    const bool was = m_image != nullptr;
+    m_image.reset();
+    return was;
+}
+
+CFont::CFont() = default;
+CFont::~CFont() = default;
+
+bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight,
+                        std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut,
+                        std::uint8_t /*charSet*/, std::uint8_t /*outPrecision*/, std::uint8_t /*clipPrecision*/,
+                        std::uint8_t /*quality*/, std::uint8_t pitchAndFamily, const char* faceName)
+{
+    DeleteObject();
+    // Beyond this a single glyph would need more memory than any screen justifies.
+    constexpr int kLargestCell = 16384;
+    if (height > kLargestCell || height < -kLargestCell) return false;
+
+    auto font = std::make_unique<QFont>(QString::fromLatin1(faceName ? faceName : ""));
+    font->setStyleHint(StyleHintFor(pitchAndFamily), QFont::NoAntialias);
+    font->setWeight(static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000)));
+    font->setItalic(italic != 0);
+    font->setUnderline(underline != 0);
+    font->setStrikeOut(strikeOut != 0);
+    font->setKerning(false);
+    if (height > 0) {
+        FitCell(*font, height);
+    } else {
+        font->setPixelSize(height < 0 ? -height : 16);
+    }
+    const QFontMetrics metrics(*font);
+    m_ascent = metrics.ascent();
+    m_descent = metrics.descent();
+    m_font = std::move(font);
+    return true;
+}
+
+bool CFont::DeleteObject()
+{
+    const bool was = m_font != nullptr;
+    m_font.reset();
+    m_ascent = m_descent = 0;
+    for (auto& glyph : m_glyphs) glyph.reset();
+    return was;
+}
+
+const CGlyphMask& CFont::Glyph(unsigned char character) const
+{
+    static const CGlyphMask blank;
+    if (!m_font) return blank;
+    auto& glyph = m_glyphs[character];
+    if (!glyph) glyph = RasteriseGlyph(*m_font, m_ascent, m_descent, character);
+    return *glyph;
+}
+
+// --- contexts -------------------------------------------------------------------
+
+CDC::~CDC() = default;
+
+bool CDC::CreateCompatibleDC(CDC* /*compatibleWith*/)
+{
+    DeleteDC();
+    m_kind = Kind::Memory;
+    return true;
+}
+
+bool CDC::DeleteDC()
+{
+    const bool was = m_kind != Kind::None;
+    m_kind = Kind::None;
+    m_surface = nullptr;
+    m_clip = RECT{};
+    m_present = false;
+    m_bitmap = nullptr;
+    m_font = nullptr;
+    m_pen = nullptr;
+    m_brush = nullptr;
+    m_textColour = 0x00000000;
+    m_bkColour = 0x00FFFFFF;
+    m_bkMode = OPAQUE;
+    m_bounds = RECT{};
+    return was;
+}
+
+void CDC::AttachWindow(CWindowSurface* surface, const RECT& clip, bool present)
+{
+    DeleteDC();
+    m_kind = Kind::Window;
+    m_surface = surface;
+    m_clip = clip;
+    m_present = present;
+}
+
+CClientDC::CClientDC(CWindowSurface* window)
+{
+    ThrowIfFailing(CResourceKind::ClientDC);
+    if (!window) throw CResourceException();
+    AttachWindow(window, kEverything, true);
+}
+
+QImage* CDC::Target()
+{
+    QImage* image = nullptr;
+    if (m_kind == Kind::Memory && m_bitmap) image = m_bitmap->Image();
+    if (m_kind == Kind::Window && m_surface) image = &m_surface->Image();
+    return image && !image->isNull() ? image : nullptr;
+}
+
+const QImage* CDC::Target() const
+{
+    return const_cast<CDC*>(this)->Target();
+}
+
+RECT CDC::DrawableRect() const
+{
+    const RECT whole = ImageRect(Target());
+    return m_kind == Kind::Window ? RectIntersection(whole, m_clip) : whole;
+}
+
+void CDC::Drawn(const RECT& rect)
+{
+    if (IsRectEmpty(rect)) return;
+    m_bounds = RectUnion(m_bounds, rect);
+    if (m_kind == Kind::Window && m_present && m_surface) m_surface->Present(rect);
+}
+
+UINT CDC::GetBoundsRect(RECT* bounds, UINT flags)
+{
+    if (bounds) *bounds = m_bounds;
+    const UINT result = IsRectEmpty(m_bounds) ? DCB_RESET : DCB_SET;
+    if (flags & DCB_RESET) m_bounds = RECT{};
+    return result;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (m_kind != Kind::Memory) return nullptr;
+    CBitmap* previous = m_bitmap;
+    m_bitmap = bitmap;
+    return previous;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* previous = m_font;
+    m_font = font;
+    return previous;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    CPen* previous = m_pen;
+    m_pen = pen;
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* previous = m_brush;
+    m_brush = brush;
+    return previous;
+}
+
+CBrush& CDC::StockBlackBrush()
+{
+    // Made directly rather than through the constructor: stock objects always exist.
+    static CBrush brush;
+    brush.m_valid = true;
+    brush.m_colour = 0x00000000;
+    return brush;
+}
+
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    if (index != BLACK_BRUSH) return nullptr;
+    return SelectObject(&StockBlackBrush());
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    return std::exchange(m_textColour, colour);
+}
+
+int CDC::SetBkMode(int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return std::exchange(m_bkMode, mode);
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    return std::exchange(m_bkColour, colour);
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    const QImage* image = Target();
+    const RECT area = m_kind == Kind::Window ? RectIntersection(ImageRect(image), m_clip) : ImageRect(image);
+    if (!image || x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
+    return ColourFromPixel(Row(*image, y)[x]);
+}
+
+void CDC::FillSolidRect(const RECT& rect, COLORREF colour)
+{
+    m_bkColour = colour;
+    QImage* image = Target();
+    if (!image) return;
+    const RECT area = RectIntersection(rect, DrawableRect());
+    if (IsRectEmpty(area)) return;
+    Fill(*image, area, PixelFromColour(colour));
+    Drawn(area);
+}
+
+bool CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const RECT shape{left, top, right, bottom};
+    QImage* image = Target();
+    if (!image || IsRectEmpty(shape)) return false;
+    const RECT area = RectIntersection(shape, DrawableRect());
+    if (IsRectEmpty(area)) return true;
+
+    const std::uint32_t outline = PixelFromColour(m_pen ? m_pen->m_colour : 0x00000000);
+    const std::uint32_t inside = PixelFromColour(m_brush ? m_brush->m_colour : 0x00FFFFFF);
+    const Span none{};
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Span row = EllipseRow(shape, y);
+        const Span above = y > top ? EllipseRow(shape, y - 1) : none;
+        const Span below = y + 1 < bottom ? EllipseRow(shape, y + 1) : none;
+        // Interior pixels have all four neighbours inside; the rest is outline.
+        const int innerLeft = std::max({row.left + 1, above.left, below.left});
+        const int innerRight = std::min({row.right - 1, above.right, below.right});
+        const int clipLeft = std::max(row.left, area.left);
+        const int clipRight = std::min(row.right, area.right);
+        if (clipLeft >= clipRight) continue;
+        if (innerLeft >= innerRight) {
+            FillRow(*image, y, clipLeft, clipRight, outline);
+            continue;
+        }
+        FillRow(*image, y, clipLeft, std::clamp(innerLeft, clipLeft, clipRight), outline);
+        FillRow(*image, y, std::clamp(innerLeft, clipLeft, clipRight), std::clamp(innerRight, clipLeft, clipRight), inside);
+        FillRow(*image, y, std::clamp(innerRight, clipLeft, clipRight), clipRight, outline);
+    }
+    Drawn(area);
+    return true;
+}
+
+bool CDC::TextOut(int x, int y, const char* text, int count)
+{
+    QImage* image = Target();
+    if (!image || !text || count <= 0) return false;
+    const CFont& font = m_font && m_font->Font() ? *m_font : SystemFont();
+    const RECT clip = DrawableRect();
+    const std::uint32_t ink = PixelFromColour(m_textColour);
+    long long penX = x;
+    for (int i = 0; i < count; ++i) {
+        const CGlyphMask& glyph = font.Glyph(static_cast<unsigned char>(text[i]));
+        if (m_bkMode == OPAQUE) {
+            const RECT cell = RectIntersection(clip, RectFrom(penX, y, penX + glyph.advance, static_cast<long long>(y) + font.CellHeight()));
+            if (!IsRectEmpty(cell)) {
+                Fill(*image, cell, PixelFromColour(m_bkColour));
+                Drawn(cell);
+            }
+        }
+        if (!IsRectEmpty(glyph.bounds)) Drawn(PaintGlyph(*image, clip, glyph, penX, y, ink));
+        penX += glyph.advance;
+    }
+    return true;
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop)
+{
+    QImage* image = Target();
+    const QImage* from = source ? source->Target() : nullptr;
+    if (!image || !from || (rop != SRCPAINT && rop != SRCCOPY)) return false;
+    if (width <= 0 || height <= 0) return true;
+
+    // Clip to the target, then to the source: pixels whose source lies outside
+    // the source image are left as they are.
+    const long long dx = static_cast<long long>(sourceX) - x;
+    const long long dy = static_cast<long long>(sourceY) - y;
+    RECT area = RectIntersection(RectFrom(x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + height), DrawableRect());
+    area = RectIntersection(area, RectFrom(-dx, -dy, from->width() - dx, from->height() - dy));
+    if (IsRectEmpty(area)) return true;
+
+    // Blitting an image onto itself reads from a copy so rows cannot overlap.
+    QImage copy;
+    if (from == image) {
+        copy = from->copy();
+        from = &copy;
+    }
+    const int span = area.right - area.left;
+    for (int row = area.top; row < area.bottom; ++row) {
+        std::uint32_t* __restrict to = Row(*image, row) + area.left;
+        const std::uint32_t* __restrict in = Row(*from, static_cast<int>(row + dy)) + (area.left + dx);
+        if (rop == SRCCOPY) {
+            std::memcpy(to, in, static_cast<std::size_t>(span) * sizeof(std::uint32_t));
+        } else {
+            for (int i = 0; i < span; ++i) to[i] |= in[i];
+        }
+    }
+    Drawn(area);
+    return true;
+}
+
+bool CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
+{
+    QImage* image = Target();
+    if (!image || rop != PATCOPY) return false;
+    long long left = x;
+    long long top = y;
+    long long right = left + width;
+    long long bottom = top + height;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const RECT area = RectIntersection(RectFrom(left, top, right, bottom), DrawableRect());
+    if (IsRectEmpty(area)) return true;
+    Fill(*image, area, PixelFromColour(m_brush ? m_brush->m_colour : 0x00FFFFFF));
+    Drawn(area);
+    return true;
+}

@@ -10,10 +10,22 @@
 #include <QFont>
 #include <QImage>
 
+#include <array>
 #include <exception>
 #include <memory>
 
 class CWindowSurface;
+
+// The one conversion between a COLORREF (0x00BBGGRR) and an image pixel
+// (QImage::Format_RGB32, 0xFFRRGGBB).
+constexpr std::uint32_t PixelFromColour(COLORREF colour)
+{
+    return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+}
+constexpr COLORREF ColourFromPixel(std::uint32_t pixel)
+{
+    return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
+}
 
 // Raised when the system cannot supply a window context, pen or brush.
 // The event dispatcher catches it and shows "A required resource was unavailable."
@@ -21,6 +33,11 @@ class CResourceException : public std::exception {
 public:
     const char* what() const noexcept override { return "A required resource was unavailable."; }
 };
+
+// Test seam: the next creation of that kind fails as if the system were out
+// of the object, so the failure paths can be exercised. Cleared once used.
+enum class CResourceKind { ClientDC, Pen, Brush };
+void FailNextCreation(CResourceKind kind);
 
 class CGdiObject {
 public:
@@ -41,6 +58,7 @@ public:
     COLORREF Colour() const { return m_colour; }
 
 private:
+    friend class CDC;
     bool m_valid = false;
     COLORREF m_colour = 0;
 };
@@ -55,6 +73,7 @@ public:
     COLORREF Colour() const { return m_colour; }
 
 private:
+    friend class CDC;
     bool m_valid = false;
     COLORREF m_colour = 0;
 };
@@ -73,10 +92,17 @@ private:
     std::unique_ptr<QImage> m_image;
 };
 
+struct CGlyphMask;
+
 class CFont : public CGdiObject {
 public:
-    // A positive height is the whole cell (ascent + descent) in pixels.
-    // A missing face falls back to the system's nearest match.
+    CFont();
+    ~CFont() override;
+
+    // A positive height is the whole cell (ascent + descent) in pixels; a
+    // negative one is the character height without internal leading; 0 picks
+    // a default. A missing face falls back to the system's nearest match.
+    // Text is always drawn without antialiasing, whatever the quality asked.
     bool CreateFontA(int height, int width, int escapement, int orientation, int weight,
                      std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut,
                      std::uint8_t charSet, std::uint8_t outPrecision, std::uint8_t clipPrecision,
@@ -84,8 +110,19 @@ public:
     bool DeleteObject() override;
     const QFont* Font() const { return m_font.get(); }
 
+    // Height of the character cell (ascent + descent) in pixels; 0 when empty.
+    int CellHeight() const { return m_ascent + m_descent; }
+    int Ascent() const { return m_ascent; }
+
+    // The rasterised glyph of an 8-bit character, made on first use and kept
+    // with the font, since a screen-tall glyph is slow to rasterise.
+    const CGlyphMask& Glyph(unsigned char character) const;
+
 private:
     std::unique_ptr<QFont> m_font;
+    int m_ascent = 0;
+    int m_descent = 0;
+    mutable std::array<std::unique_ptr<CGlyphMask>, 256> m_glyphs;
 };
 
 // A drawing target with its state. A context with no target draws nothing.
@@ -109,7 +146,18 @@ public:
 
     COLORREF SetTextColor(COLORREF colour);
     int SetBkMode(int mode);
+    COLORREF SetBkColor(COLORREF colour);
     COLORREF GetBkColor() const { return m_bkColour; }
+    COLORREF GetTextColor() const { return m_textColour; }
+    int GetBkMode() const { return m_bkMode; }
+
+    // The colour of one pixel, or CLR_INVALID outside the target or its clip.
+    COLORREF GetPixel(int x, int y) const;
+
+    // The rectangle covering every pixel drawn since the last reset, clipped to
+    // the target; DCB_RESET empties it after reading. Returns DCB_RESET when
+    // nothing was drawn, DCB_SET otherwise.
+    UINT GetBoundsRect(RECT* bounds, UINT flags);
 
     void FillSolidRect(const RECT& rect, COLORREF colour);
     bool Ellipse(int left, int top, int right, int bottom);
@@ -119,6 +167,7 @@ public:
 
     // The pixels this context draws on, or nullptr.
     QImage* Target();
+    const QImage* Target() const;
 
 protected:
     // A window context draws on the surface and presents what it changes;
@@ -126,7 +175,27 @@ protected:
     void AttachWindow(CWindowSurface* surface, const RECT& clip, bool present);
 
 private:
-    // ... state owned by the implementation
+    enum class Kind { None, Memory, Window };
+
+    // The part of the target that drawing may change.
+    RECT DrawableRect() const;
+    // Records a drawn rectangle (already clipped) and shows it on the window.
+    void Drawn(const RECT& rect);
+    static CBrush& StockBlackBrush();
+
+    Kind m_kind = Kind::None;
+    CWindowSurface* m_surface = nullptr;
+    RECT m_clip{};
+    bool m_present = false;
+
+    CBitmap* m_bitmap = nullptr;
+    CFont* m_font = nullptr;    // nullptr: the system font
+    CPen* m_pen = nullptr;      // nullptr: the default black pen
+    CBrush* m_brush = nullptr;  // nullptr: the default white brush
+    COLORREF m_textColour = 0x00000000;
+    COLORREF m_bkColour = 0x00FFFFFF;
+    int m_bkMode = OPAQUE;
+    RECT m_bounds{};
 };
 
 // A context on a window's client area. Raises CResourceException when the

@@ -1,0 +1,154 @@
+#include "playengine.h"
+
+#include "random.h"
+#include "soundcatalogue.h"
+#include "windowsurface.h"
+
+const char g_glyphs[37] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+namespace {
+
+// Bounds are passed as plain ints; only their low 16 bits count.
+int Draw(long long bound)
+{
+    return RandomBelow(static_cast<std::int16_t>(bound));
+}
+
+COLORREF RandomColour()
+{
+    const int red = Draw(256);
+    const int green = Draw(256);
+    const int blue = Draw(256);
+    return RGB(red, green, blue);
+}
+
+// At least 16 x 16; for a client area over 16 pixels it ends a pixel short of the far edges.
+RECT RandomBox(int width, int height)
+{
+    const int left = Draw(width - 16);
+    const int top = Draw(height - 16);
+    const int w = Draw(static_cast<long long>(width) - left - 16);
+    const int h = Draw(static_cast<long long>(height) - top - 16);
+    return RECT{left, top, left + w + 16, top + h + 16};
+}
+
+// The bounding box of what lies in `area` but outside `client`.
+RECT BoundsOutside(const RECT& area, const RECT& client)
+{
+    const RECT inside = RectIntersection(area, client);
+    if (IsRectEmpty(inside)) return area;
+    RECT outside{};
+    if (area.top < inside.top) outside = RectUnion(outside, RECT{area.left, area.top, area.right, inside.top});
+    if (inside.bottom < area.bottom) outside = RectUnion(outside, RECT{area.left, inside.bottom, area.right, area.bottom});
+    if (area.left < inside.left) outside = RectUnion(outside, RECT{area.left, inside.top, inside.left, inside.bottom});
+    if (inside.right < area.right) outside = RectUnion(outside, RECT{inside.right, inside.top, area.right, inside.bottom});
+    return outside;
+}
+
+}  // namespace
+
+void CPlayEngine::ReactToPress()
+{
+    const int kind = Draw(3);
+    CWindowSurface* window = ReactionWindow();
+    CClientDC windowDC(window);
+    const RECT client = window->ClientRect();
+    const int route = Draw(3);
+    if (route != 0) {
+        DrawShape(windowDC, kind, false);
+    } else {
+        DrawShape(m_canvasDC, kind, true);
+        const RECT area = m_fullCanvasComposite ? client : RectIntersection(m_canvasShape, client);
+        windowDC.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, &m_canvasDC, area.left,
+                        area.top, SRCPAINT);
+    }
+    PlayRandomSound();
+}
+
+void CPlayEngine::ClearCanvas(const RECT& client)
+{
+    if (m_fullCanvasComposite) {
+        m_canvasDC.FillSolidRect(client, 0);
+    } else {
+        m_canvasDC.FillSolidRect(RectIntersection(m_canvasInk, client), 0);
+        m_canvasDC.FillSolidRect(RectIntersection(m_canvasStale, client), 0);
+    }
+    m_canvasStale = RectUnion(BoundsOutside(m_canvasStale, client), BoundsOutside(m_canvasInk, client));
+    m_canvasInk = RECT{};
+}
+
+void CPlayEngine::DrawShape(CDC& target, int kind, bool clearFirst)
+{
+    const CWindowSurface* window = ReactionWindow();
+    const RECT client = window ? window->ClientRect() : RECT{};
+    const bool onCanvas = &target == &m_canvasDC;
+    if (clearFirst) {
+        if (onCanvas) {
+            ClearCanvas(client);
+        } else {
+            target.FillSolidRect(client, 0);
+        }
+    }
+    target.GetBoundsRect(nullptr, DCB_RESET);
+
+    const int width = client.right;
+    const int height = client.bottom;
+    if (kind == 0) {
+        const int x = Draw(2LL * width / 3);
+        const int y = Draw(height / 6);
+        const COLORREF colour = RandomColour();
+        const int index = Draw(36);
+        const COLORREF oldColour = target.SetTextColor(colour);
+        CFont* oldFont = target.SelectObject(&m_glyphFont);
+        const int oldMode = target.SetBkMode(TRANSPARENT);
+        target.TextOut(x, y, &g_glyphs[index], 1);
+        target.SetTextColor(oldColour);
+        target.SelectObject(oldFont);
+        target.SetBkMode(oldMode);
+    } else if (kind == 1) {
+        const RECT box = RandomBox(width, height);
+        target.FillSolidRect(box, RandomColour());
+    } else if (kind == 2) {
+        const RECT box = RandomBox(width, height);
+        const COLORREF colour = RandomColour();
+        CPen pen(PS_SOLID, 1, colour);
+        CBrush brush(colour);
+        CPen* oldPen = target.SelectObject(&pen);
+        CBrush* oldBrush = target.SelectObject(&brush);
+        target.Ellipse(box.left, box.top, box.right, box.bottom);
+        target.SelectObject(oldPen);
+        target.SelectObject(oldBrush);
+        brush.DeleteObject();
+        pen.DeleteObject();
+    }
+
+    RECT drawn{};
+    target.GetBoundsRect(&drawn, DCB_RESET);
+    if (onCanvas) {
+        m_canvasShape = drawn;
+        m_canvasInk = RectUnion(m_canvasInk, drawn);
+    }
+}
+
+void CPlayEngine::MakeCanvas(CDC& windowDC, int width, int height)
+{
+    m_canvasDC.DeleteDC();
+    m_canvasBitmap.DeleteObject();
+    m_glyphFont.DeleteObject();
+    m_canvasInk = m_canvasStale = m_canvasShape = RECT{};
+    m_canvasDC.CreateCompatibleDC(&windowDC);
+    m_canvasBitmap.CreateCompatibleBitmap(&windowDC, width, height);
+    m_canvasDC.SelectObject(&m_canvasBitmap);
+    m_canvasDC.SelectStockObject(BLACK_BRUSH);
+    m_canvasDC.PatBlt(0, 0, width, height, PATCOPY);
+    m_glyphFont.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+    m_canvasDC.GetBoundsRect(nullptr, DCB_RESET);
+}
+
+void CPlayEngine::ReleaseCanvas()
+{
+    m_glyphFont.DeleteObject();
+    m_canvasDC.DeleteDC();
+    m_canvasBitmap.DeleteObject();
+    m_canvasInk = m_canvasStale = m_canvasShape = RECT{};
+}

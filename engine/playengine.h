@@ -7,6 +7,9 @@
 
 class CWindowSurface;
 
+// The characters a glyph press draws from: A to Z, then 0 to 9.
+extern const char g_glyphs[37];
+
 class CPlayEngine {
 public:
     virtual ~CPlayEngine() = default;
@@ -37,6 +40,13 @@ protected:
     CFont m_glyphFont;
 
 private:
-    RECT m_canvasInk{};  // part of the canvas that may not be black
+    // A canvas-route press only needs to clear what earlier shapes left inside
+    // the client area and to composite the new shape's bounds: everywhere else
+    // the canvas is black and ORing black changes nothing.
+    void ClearCanvas(const RECT& client);
+
+    RECT m_canvasInk{};    // bounds of the latest shapes on the canvas since its last clear
+    RECT m_canvasStale{};  // bounds of ink left outside the client area at earlier clears
+    RECT m_canvasShape{};  // what the latest DrawShape drew on the canvas
     bool m_fullCanvasComposite = false;
 };

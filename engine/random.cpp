@@ -25,7 +25,8 @@ CalendarClock g_calendarClock = ReadSystemClock;
 std::int32_t FoldIntoSeedRange(std::int64_t seconds)
 {
     const std::int64_t span = kModulus - 1;  // 2147483646 usable states
-    std::int64_t folded = (seconds - 1) % span;
+    // Reduce first: subtracting 1 from the lowest 64-bit reading would overflow.
+    std::int64_t folded = seconds % span - 1;
     if (folded < 0) folded += span;
     return static_cast<std::int32_t>(folded + 1);
 }

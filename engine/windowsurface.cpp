@@ -1,5 +1,7 @@
 #include "windowsurface.h"
 
+#include "drawingcontext.h"
+
 #include <QPainter>
 
 void CWindowSurface::Resize(int width, int height)
@@ -12,7 +14,7 @@ void CWindowSurface::Resize(int width, int height)
         m_image = QImage();
         return;
     }
-    resized.fill(0);
+    resized.fill(PixelFromColour(0));
     if (!m_image.isNull()) {
         QPainter painter(&resized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
