@@ -1,11 +1,17 @@
+#include "audiooutput.h"
+#include "tapstormview.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Tapstorm");
-    window.show();
+    SetDisplayBell([] { QApplication::beep(); });
+    CTapstormView view;
+    view.Create(nullptr);
+    view.Widget()->setWindowTitle("Tapstorm");
+    view.ShowWindow(SW_SHOWMAXIMIZED);
+    view.OnInitialUpdate();
+    view.UpdateWindow();
     return app.exec();
 }

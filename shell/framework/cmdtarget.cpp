@@ -1,0 +1,37 @@
+#include "cmdtarget.h"
+
+const CMessageMap* CCmdTarget::GetThisMessageMap()
+{
+    static const CMessageMap map{nullptr, {}};
+    return &map;
+}
+
+const CMessageMapEntry* CCmdTarget::FindEntry(EntryKind kind, UINT id) const
+{
+    for (const CMessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
+        for (const CMessageMapEntry& entry : map->entries) {
+            if (entry.kind == kind && entry.id == id) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool CCmdTarget::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    if (ui) {
+        if (const CMessageMapEntry* update = FindEntry(EntryKind::updateCommand, id)) {
+            (this->*update->update)(ui);
+            return true;
+        }
+        if (FindEntry(EntryKind::command, id)) {
+            ui->Enable(true);
+            return true;
+        }
+        return false;
+    }
+    if (const CMessageMapEntry* command = FindEntry(EntryKind::command, id)) {
+        (this->*command->handler)();
+        return true;
+    }
+    return false;
+}

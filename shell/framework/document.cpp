@@ -1,0 +1,7 @@
+#include "document.h"
+
+const CMessageMap* CDocument::GetThisMessageMap()
+{
+    static const CMessageMap map{&CCmdTarget::GetThisMessageMap, {}};
+    return &map;
+}

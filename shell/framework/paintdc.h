@@ -1,0 +1,18 @@
+#pragma once
+// The context a window paints through: its retained image, clipped to the
+// invalid part of the area being painted, erased with the window colour first.
+
+#include "drawingcontext.h"
+
+class CWnd;
+
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* window);
+
+    // The rectangle being painted, in device pixels.
+    const RECT& PaintRect() const { return m_paintRect; }
+
+private:
+    RECT m_paintRect;
+};

@@ -1,0 +1,125 @@
+#include "wnd.h"
+
+#include "devicepixels.h"
+#include "drawingcontext.h"
+#include "messagebox.h"
+#include "windowwidget.h"
+
+CWnd::~CWnd()
+{
+    if (m_widget) {
+        m_host->m_owner = nullptr;
+        delete m_widget.data();
+    }
+}
+
+const CMessageMap* CWnd::GetThisMessageMap()
+{
+    static const CMessageMap map{&CCmdTarget::GetThisMessageMap, {}};
+    return &map;
+}
+
+bool CWnd::Create(CWnd* parent)
+{
+    auto* widget = new CWindowWidget(parent ? parent->Widget() : nullptr);
+    Attach(widget, widget);
+    return true;
+}
+
+void CWnd::Attach(QWidget* widget, CWindowHost* host)
+{
+    m_widget = widget;
+    m_host = host;
+    host->m_owner = this;
+    m_surface.SetPresenter([this](const RECT& changed) {
+        if (m_widget) m_widget->update(LogicalRectOf(changed, m_widget->devicePixelRatioF()));
+    });
+    OnClientResize();
+}
+
+CWnd* CWnd::FromWidget(QWidget* widget)
+{
+    auto* host = dynamic_cast<CWindowHost*>(widget);
+    return host ? host->m_owner : nullptr;
+}
+
+void CWnd::OnClientResize()
+{
+    if (!m_widget) return;
+    const QSize size = DeviceSizeOf(m_widget->size(), m_widget->devicePixelRatioF());
+    const RECT before = m_surface.ClientRect();
+    if (before.right == size.width() && before.bottom == size.height()) return;
+    m_surface.Resize(size.width(), size.height());
+    // Plain windows redraw all of themselves on any change of size.
+    Invalidate(true);
+}
+
+void CWnd::Invalidate(bool)
+{
+    if (!m_widget) return;
+    m_invalid = QRegion(QRectOf(m_surface.ClientRect()));
+    m_widget->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_widget && m_widget->isVisible()) m_widget->repaint();
+}
+
+void CWnd::ShowWindow(int command)
+{
+    if (!m_widget) return;
+    switch (command) {
+    case SW_HIDE: m_widget->hide(); break;
+    case SW_SHOWMAXIMIZED: m_widget->showMaximized(); break;
+    default: m_widget->show(); break;
+    }
+}
+
+void CWnd::SetFocus()
+{
+    if (m_widget) m_widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool CWnd::PreTranslateMessage(QEvent*)
+{
+    return false;
+}
+
+void CWnd::OnActivate()
+{
+    if (m_widget && m_widget->isWindow() && m_widget->focusPolicy() != Qt::NoFocus) SetFocus();
+}
+
+RECT CWnd::BeginPaint()
+{
+    const QRegion toPaint = m_invalid & m_paintRegion;
+    m_invalid -= toPaint;
+    return RectOf(toPaint.boundingRect());
+}
+
+void CWnd::WindowProc(UINT message, QEvent* event)
+{
+    QEvent* outerEvent = m_currentEvent;
+    const bool outerDefaultDone = m_defaultDone;
+    m_currentEvent = event;
+    m_defaultDone = false;
+    if (const CMessageMapEntry* entry = FindEntry(EntryKind::message, message)) {
+        try {
+            (this->*entry->handler)();
+        } catch (const CResourceException&) {
+            ReportResourceException();
+        }
+    } else {
+        Default();
+    }
+    m_currentEvent = outerEvent;
+    m_defaultDone = outerDefaultDone;
+}
+
+void CWnd::Default()
+{
+    if (m_defaultDone || !m_currentEvent || !m_widget) return;
+    m_defaultDone = true;
+    m_host->DefaultEvent(m_currentEvent);
+}

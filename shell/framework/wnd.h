@@ -1,0 +1,92 @@
+#pragma once
+// A window: a Qt widget plus the retained image (in device pixels) that
+// window contexts draw on. Qt events reach the window as messages, which its
+// message map dispatches; unbound messages get Qt's default handling.
+
+#include "cmdtarget.h"
+#include "windowsurface.h"
+
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+class QEvent;
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+
+class CWnd;
+
+// The widget side of a window: hands events to its CWnd and runs Qt's
+// default handling when asked.
+class CWindowHost {
+public:
+    virtual ~CWindowHost() = default;
+    virtual bool DefaultEvent(QEvent* event) = 0;
+    CWnd* m_owner = nullptr;
+};
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // Makes the window's widget as a child of parent (top-level when nullptr).
+    virtual bool Create(CWnd* parent);
+
+    QWidget* Widget() const { return m_widget; }
+    // The window behind widget, or nullptr.
+    static CWnd* FromWidget(QWidget* widget);
+
+    // (0, 0, width, height) in device pixels.
+    RECT GetClientRect() const { return m_surface.ClientRect(); }
+    CWindowSurface* Surface() { return &m_surface; }
+
+    // Marks the whole client area for repainting; the paint follows from the event loop.
+    void Invalidate(bool erase = true);
+    // Paints what is invalid now, without waiting for the event loop.
+    void UpdateWindow();
+    void ShowWindow(int command);
+    void SetFocus();
+
+    // Dispatches one message through the message map (the event must stay
+    // alive meanwhile). A resource exception leaving a handler is reported
+    // and ends that event's handling.
+    void WindowProc(UINT message, QEvent* event);
+    // Hands the message being dispatched to Qt's default handling (once).
+    void Default();
+    const QEvent* CurrentEvent() const { return m_currentEvent; }
+
+    // Keys, before any window sees them; true when consumed. Default: not consumed.
+    virtual bool PreTranslateMessage(QEvent* event);
+    // The window was activated.
+    virtual void OnActivate();
+
+    // The invalid part of the area being painted, which is validated by the call.
+    RECT BeginPaint();
+    // Called by the host around a paint event.
+    void SetPaintRegion(const QRegion& deviceRegion) { m_paintRegion = deviceRegion; }
+    void ValidatePaintRegion() { m_invalid -= m_paintRegion; }
+    // Called by the host when the client area's size changes.
+    void OnClientResize();
+
+    static const CMessageMap* GetThisMessageMap();
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    // Adopts a widget made by a subclass (frame, dialog).
+    void Attach(QWidget* widget, CWindowHost* host);
+
+private:
+    QPointer<QWidget> m_widget;
+    CWindowHost* m_host = nullptr;
+    CWindowSurface m_surface;
+    QRegion m_invalid;      // device pixels still to be painted by the program
+    QRegion m_paintRegion;  // device pixels of the paint event being handled
+    QEvent* m_currentEvent = nullptr;
+    bool m_defaultDone = false;
+};

@@ -1,0 +1,45 @@
+#include "tapstormview.h"
+
+#include "framework/systemmetrics.h"
+#include "random.h"
+#include "soundcatalogue.h"
+
+constexpr COLORREF g_backgroundColour = 0x00FF8080;
+
+const CMessageMap* CTapstormView::GetThisMessageMap()
+{
+    static const CMessageMapEntry entries[] = {
+        OnMessageEntry(WM_LBUTTONDOWN, &CTapstormView::OnPress),
+        OnMessageEntry(WM_RBUTTONDOWN, &CTapstormView::OnPress),
+        OnMessageEntry(WM_KEYDOWN, &CTapstormView::OnPress),
+    };
+    static const CMessageMap map{&CView::GetThisMessageMap, entries};
+    return &map;
+}
+
+CTapstormView::~CTapstormView()
+{
+    ReleaseCanvas();
+}
+
+void CTapstormView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    CClientDC windowDC(ReactionWindow());
+    MakeCanvas(windowDC, screenWidth, screenHeight);
+    SeedRandomFromClock();
+    LoadSounds();
+}
+
+void CTapstormView::OnDraw(CDC* dc)
+{
+    dc->FillSolidRect(GetClientRect(), g_backgroundColour);
+}
+
+void CTapstormView::OnPress()
+{
+    ReactToPress();
+    Default();
+}

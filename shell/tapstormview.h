@@ -1,0 +1,28 @@
+#pragma once
+// The play view: the window the child types and clicks into. Every key-down
+// (auto-repeats included) and every left or right button press draws one
+// shape and plays one sound; a repaint wipes to light blue.
+
+#include "framework/view.h"
+#include "playengine.h"
+
+class CTapstormView : public CView, public CPlayEngine {
+public:
+    CTapstormView() = default;
+    // Releases the font and the canvas context, then the canvas bitmap.
+    ~CTapstormView() override;
+
+    // Makes a screen-sized black canvas and a screen-tall glyph font, reseeds
+    // the random source from the clock and scans the sounds folder again.
+    void OnInitialUpdate() override;
+    // Fills the painted part of the client area light blue; the canvas is not used.
+    void OnDraw(CDC* dc) override;
+
+    static const CMessageMap* GetThisMessageMap();
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    CWindowSurface* ReactionWindow() override { return Surface(); }
+
+    void OnPress();
+};

@@ -1,0 +1,135 @@
+#include "framework/devicepixels.h"
+#include "framework/messagebox.h"
+#include "framework/wnd.h"
+#include "drawingcontext.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Records which handler ran; the derived map rebinds one message and adds one.
+class CBaseWindow : public CWnd {
+public:
+    std::string log;
+    static const CMessageMap* GetThisMessageMap()
+    {
+        static const CMessageMapEntry entries[] = {
+            OnMessageEntry(WM_KEYDOWN, &CBaseWindow::OnBaseKey),
+            OnMessageEntry(WM_LBUTTONDOWN, &CBaseWindow::OnBaseClick),
+        };
+        static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
+        return &map;
+    }
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    void OnBaseKey() { log += "baseKey "; }
+    void OnBaseClick() { log += "baseClick "; }
+};
+
+class CDerivedWindow : public CBaseWindow {
+public:
+    bool throwOnRightClick = true;
+    static const CMessageMap* GetThisMessageMap()
+    {
+        static const CMessageMapEntry entries[] = {
+            OnMessageEntry(WM_KEYDOWN, &CDerivedWindow::OnDerivedKey),
+            OnMessageEntry(WM_RBUTTONDOWN, &CDerivedWindow::OnRightClick),
+        };
+        static const CMessageMap map{&CBaseWindow::GetThisMessageMap, entries};
+        return &map;
+    }
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    void OnDerivedKey()
+    {
+        log += "derivedKey ";
+        Default();
+        Default();
+    }
+    void OnRightClick()
+    {
+        log += "right ";
+        throw CResourceException();
+    }
+};
+
+class CountingWidget : public QWidget {
+public:
+    int keyPresses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keyPresses; }
+};
+
+TEST(MessageMap, OwnTableFirstThenTheBase)
+{
+    CDerivedWindow window;
+    window.Create(nullptr);
+    QTest::keyClick(window.Widget(), Qt::Key_A);
+    QTest::mouseClick(window.Widget(), Qt::LeftButton);
+    EXPECT_EQ(window.log, "derivedKey baseClick ");
+}
+
+TEST(MessageMap, DefaultPassesSystemKeysOnAndStopsPlainOnes)
+{
+    CountingWidget parent;
+    CDerivedWindow window;
+    window.Create(nullptr);
+    window.Widget()->setParent(&parent);
+    // System keys have no handler: their default handling passes Alt, then Alt+A, on to the parent.
+    QTest::keyClick(window.Widget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(parent.keyPresses, 2);
+    EXPECT_EQ(window.log, "");
+    // A plain key's handler calls Default twice; the key still stops at the window.
+    QTest::keyClick(window.Widget(), Qt::Key_A);
+    EXPECT_EQ(parent.keyPresses, 2);
+    EXPECT_EQ(window.log, "derivedKey ");
+}
+
+TEST(MessageMap, ResourceExceptionIsReportedAndHandlingGoesOn)
+{
+    std::vector<std::pair<QString, UINT>> boxes;
+    SetMessageBoxHook([&](const QString& text, UINT type) {
+        boxes.emplace_back(text, type);
+        return IDOK;
+    });
+    CDerivedWindow window;
+    window.Create(nullptr);
+    QTest::mouseClick(window.Widget(), Qt::RightButton);
+    QTest::keyClick(window.Widget(), Qt::Key_A);
+    SetMessageBoxHook(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, "A required resource was unavailable.");
+    EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONSTOP);
+    EXPECT_EQ(window.log, "right derivedKey ");
+}
+
+struct DeviceCase {
+    qreal ratio;
+    QRect logical;
+    RECT device;
+};
+
+TEST(DevicePixels, RoundOutwardsBothWays)
+{
+    const DeviceCase cases[] = {
+        {1.0, QRect(3, 4, 10, 20), RECT{3, 4, 13, 24}},
+        {2.0, QRect(3, 4, 10, 20), RECT{6, 8, 26, 48}},
+        {1.5, QRect(3, 3, 3, 1), RECT{4, 4, 9, 6}},
+    };
+    for (const DeviceCase& c : cases) {
+        EXPECT_EQ(DeviceRectOf(c.logical, c.ratio), c.device) << c.ratio;
+        EXPECT_TRUE(LogicalRectOf(c.device, c.ratio).contains(c.logical)) << c.ratio;
+    }
+    EXPECT_EQ(LogicalRectOf(RECT{5, 5, 6, 6}, 2.0), QRect(2, 2, 1, 1));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "viewfixture.h"
+
+#include "soundcatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <functional>
+
+namespace {
+
+struct InputCase {
+    const char* name;
+    std::function<void(QWidget*)> act;
+    int reactions;
+};
+
+void SendKey(QWidget* widget, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF at(20, 20);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void DoubleClick(QWidget* widget, Qt::MouseButton button)
+{
+    // What a widget receives for a quick double-click: the second press arrives as a double-click.
+    SendMouse(widget, QEvent::MouseButtonPress, button);
+    SendMouse(widget, QEvent::MouseButtonRelease, button);
+    SendMouse(widget, QEvent::MouseButtonDblClick, button);
+    SendMouse(widget, QEvent::MouseButtonRelease, button);
+}
+
+const InputCase g_inputCases[] = {
+    {"letter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }, 1},
+    {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }, 1},
+    // Qt Test presses the modifier first: Shift down, then Tab down.
+    {"ShiftTab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier); }, 2},
+    {"CtrlAlone", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Control); }, 1},
+    {"ShiftAlone", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Shift); }, 1},
+    {"CtrlLetter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier); }, 2},
+    {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, 1},
+    {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, 1},
+    {"AltLetter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A, Qt::AltModifier); }, 0},
+    {"AltAlone", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Alt, Qt::AltModifier); }, 0},
+    {"F10", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }, 0},
+    {"KeyReleaseOnly", [](QWidget* w) { SendKey(w, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); }, 0},
+    {"AutoRepeatTimesThree",
+     [](QWidget* w) {
+         SendKey(w, QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
+         for (int i = 0; i < 2; ++i) {
+             SendKey(w, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, true);
+             SendKey(w, QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, true);
+         }
+         SendKey(w, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier);
+     },
+     3},
+    {"LeftClick", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }, 1},
+    {"RightClick", [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }, 1},
+    {"MiddleClick", [](QWidget* w) { QTest::mouseClick(w, Qt::MiddleButton); }, 0},
+    {"LeftDoubleClick", [](QWidget* w) { DoubleClick(w, Qt::LeftButton); }, 1},
+    {"RightDoubleClick", [](QWidget* w) { DoubleClick(w, Qt::RightButton); }, 1},
+    {"LeftReleaseOnly", [](QWidget* w) { SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton); }, 0},
+    {"Wheel",
+     [](QWidget* w) {
+         QWheelEvent wheel(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 120),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(w, &wheel);
+     },
+     0},
+};
+
+class PlayViewInput : public ViewFixture, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(PlayViewInput, ReactsOncePerPressAndNeverOtherwise)
+{
+    const std::int32_t before = g_seed;
+    GetParam().act(Widget());
+    EXPECT_EQ(g_seed, SeedAfterPresses(before, GetParam().reactions, ClientSize(), screen));
+    EXPECT_EQ(QApplication::focusWidget(), Widget()) << "the view keeps the keyboard focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, PlayViewInput, ::testing::ValuesIn(g_inputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using PlayView = ViewFixture;
+
+TEST_F(PlayView, SetUpPaintsTheWholeClientAreaLightBlue)
+{
+    EXPECT_EQ(ClientSize(), client);
+    EXPECT_TRUE(AllPixels(Image(), g_lightBlue));
+    EXPECT_TRUE(AllPixels(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), g_lightBlue));
+}
+
+TEST_F(PlayView, ThreePressesDrawWhatTheEnginePredicts)
+{
+    CReferenceEngine reference(client, screen);
+    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
+    ASSERT_EQ(g_seed, static_cast<std::int32_t>(g_fixedClock)) << "the set-up seeds from the clock";
+    for (int i = 0; i < 3; ++i) {
+        const QImage before = Image().copy();
+        QTest::keyClick(Widget(), Qt::Key_Space);
+        EXPECT_NE(Image(), before) << "press " << i;
+    }
+    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
+    for (int i = 0; i < 3; ++i) reference.ReactToPress();
+    EXPECT_EQ(Image(), reference.m_surface.Image());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), reference.m_surface.Image())
+        << "the screen shows the window's image";
+}
+
+TEST_F(PlayView, AnyChangeOfSizeRepaintsAllLightBlue)
+{
+    for (QSize size : {QSize(320, 200), QSize(320, 260), QSize(200, 260)}) {
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(Widget(), Qt::LeftButton);
+        ASSERT_FALSE(AllPixels(Image(), g_lightBlue));
+        Widget()->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ClientSize(), size);
+        EXPECT_TRUE(AllPixels(Image(), g_lightBlue)) << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(PlayView, AShapeSurvivesARepaintOfAnotherPart)
+{
+    QTest::keyClick(Widget(), Qt::Key_A);
+    const QImage drawn = Image().copy();
+    Widget()->repaint(0, 0, 10, 10);
+    EXPECT_EQ(Image(), drawn) << "only invalidated parts are repainted";
+}
+
+TEST_F(PlayView, SecondSetUpWipesAndMakesEverythingAfresh)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sounds"));
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+        QFile file(folder.path() + "/sounds/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    const std::int32_t countBefore = g_soundCount;
+    view.OnInitialUpdate();
+    view.UpdateWindow();
+    EXPECT_EQ(g_soundCount, countBefore + 3);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(Widget(), Qt::Key_A);
+    view.m_canvasBitmap.Image()->fill(Qt::white);
+    const QFont* oldFont = view.m_glyphFont.Font();
+
+    view.OnInitialUpdate();
+    EXPECT_EQ(g_seed, static_cast<std::int32_t>(g_fixedClock)) << "reseeded";
+    EXPECT_EQ(g_soundCount, countBefore + 6) << "the scan appends";
+    EXPECT_STREQ(g_soundPaths[g_soundCount - 1], g_soundPaths[g_soundCount - 4]);
+    ASSERT_NE(view.m_canvasBitmap.Image(), nullptr);
+    EXPECT_EQ(view.m_canvasBitmap.Image()->size(), screen);
+    EXPECT_TRUE(AllPixels(*view.m_canvasBitmap.Image(), 0xFF000000)) << "a fresh black canvas";
+    ASSERT_NE(view.m_glyphFont.Font(), nullptr);
+    EXPECT_NE(view.m_glyphFont.Font(), oldFont);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AllPixels(Image(), g_lightBlue)) << "wiped";
+    QDir::setCurrent(previous);
+}
+
+TEST_F(PlayView, CanvasFollowsTheRealScreenSize)
+{
+    SetScreenSizeOverride(std::nullopt);
+    view.OnInitialUpdate();
+    ASSERT_NE(view.m_canvasBitmap.Image(), nullptr);
+    EXPECT_EQ(view.m_canvasBitmap.Image()->width(), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(view.m_canvasBitmap.Image()->height(), GetSystemMetrics(SM_CYSCREEN));
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), qCeil(primary->size().width() * primary->devicePixelRatio()));
+}
+
+TEST_F(PlayView, AnAbsurdScreenSizeLeavesPressesHarmless)
+{
+    SetScreenSizeOverride(QSize(1 << 20, 1 << 20));
+    view.OnInitialUpdate();
+    view.UpdateWindow();
+    for (int i = 0; i < 30; ++i) QTest::keyClick(Widget(), Qt::Key_A);
+    EXPECT_EQ(ClientSize(), client);
+}
+
+TEST_F(PlayView, AWindowLargerThanTheCanvasMatchesTheEngine)
+{
+    const QSize smallScreen(120, 90);
+    SetScreenSizeOverride(smallScreen);
+    view.OnInitialUpdate();
+    view.UpdateWindow();
+    CReferenceEngine reference(client, smallScreen);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(Widget(), Qt::Key_A);
+    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
+    for (int i = 0; i < 20; ++i) reference.ReactToPress();
+    EXPECT_EQ(Image(), reference.m_surface.Image());
+}
+
+}  // namespace
