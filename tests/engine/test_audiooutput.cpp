@@ -1,0 +1,406 @@
+// The real audio path: SDL's disk driver writes what the mixer plays to a raw
+// file, which these tests read back.
+
+#include "audiooutput.h"
+#include "random.h"
+#include "soundcatalogue.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr std::size_t kStereo = 2;
+constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
+constexpr std::size_t npos = std::string::npos;
+
+std::size_t Samples(double seconds)
+{
+    return static_cast<std::size_t>(seconds * kRate) * kStereo;
+}
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A 16-bit stereo sine tone at the device's own rate, so it reaches the output unchanged.
+void WriteTone(const fs::path& path, double frequency, double amplitude, double seconds)
+{
+    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * kRate);
+    const std::uint32_t dataBytes = frames * 4;
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, 2, 2);
+    PutLittleEndian(out, kRate, 4);
+    PutLittleEndian(out, kRate * 4, 4);
+    PutLittleEndian(out, 4, 2);
+    PutLittleEndian(out, 16, 2);
+    out << "data";
+    PutLittleEndian(out, dataBytes, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto sample = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * M_PI * frequency * i / kRate)));
+        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+    }
+}
+
+std::size_t FirstAbove(const std::vector<std::int16_t>& samples, int threshold, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > threshold) return i;
+    }
+    return npos;
+}
+
+int Peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
+{
+    int peak = 0;
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i) peak = std::max(peak, std::abs(int(samples[i])));
+    return peak;
+}
+
+int LeftZeroCrossings(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
+{
+    int crossings = 0;
+    from -= from % kStereo;
+    for (std::size_t i = from + kStereo; i < std::min(to, samples.size()); i += kStereo) {
+        if ((samples[i - kStereo] < 0) != (samples[i] < 0)) ++crossings;
+    }
+    return crossings;
+}
+
+// What the disk driver has written since the tap was made. The driver writes in
+// real time, so reads poll with a generous limit instead of sleeping a fixed time.
+class OutputTap {
+public:
+    explicit OutputTap(fs::path file) : m_file(std::move(file))
+    {
+        std::error_code ignored;
+        m_offset = fs::file_size(m_file, ignored) & ~std::uintmax_t(3);  // whole stereo frames
+    }
+
+    std::vector<std::int16_t> Read() const
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(m_offset));
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::int16_t> samples(bytes.size() / 4 * 2);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<std::int16_t>(std::uint8_t(bytes[2 * i]) | (std::uint8_t(bytes[2 * i + 1]) << 8));
+        }
+        return samples;
+    }
+
+    std::vector<std::int16_t> WaitUntil(const std::function<bool(const std::vector<std::int16_t>&)>& done) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        std::vector<std::int16_t> samples = Read();
+        while (!done(samples) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+            samples = Read();
+        }
+        return samples;
+    }
+
+    // Waits for a sample louder than threshold and then for `after` more samples.
+    std::vector<std::int16_t> WaitForSound(int threshold, std::size_t after = 0) const
+    {
+        return WaitUntil([&](const std::vector<std::int16_t>& samples) {
+            const std::size_t first = FirstAbove(samples, threshold);
+            return first != npos && samples.size() >= first + after;
+        });
+    }
+
+private:
+    fs::path m_file;
+    std::uintmax_t m_offset = 0;
+};
+
+fs::path g_folder;
+
+std::string CurrentDirectory()
+{
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+class AudioOutputTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/tapstorm-audio-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        g_folder = pattern;
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Output().c_str(), 1);
+    }
+
+    static void TearDownTestSuite()
+    {
+        CloseAudioOutput();
+        std::error_code ignored;
+        fs::remove_all(g_folder, ignored);
+    }
+
+    static fs::path Output() { return g_folder / "output.raw"; }
+
+    void SetUp() override
+    {
+        m_startDirectory = CurrentDirectory();
+        SetDisplayBell([this] { ++m_bells; });
+        SetAlertSoundPath(nullptr);
+        PlaySoundA(nullptr, nullptr, SND_ASYNC);  // opens the device, plays nothing
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0) << "the disk driver did not open";
+        ASSERT_EQ(frequency, kRate);
+        ASSERT_EQ(format, AUDIO_S16LSB);
+        ASSERT_EQ(channels, int(kStereo));
+    }
+
+    void TearDown() override
+    {
+        PlaySoundA(nullptr, nullptr, SND_ASYNC);
+        SetDisplayBell(nullptr);
+        SetAlertSoundPath(nullptr);
+        ResetSoundCatalogue();
+        EXPECT_EQ(chdir(m_startDirectory.c_str()), 0);
+    }
+
+    static fs::path Tone(const std::string& name, double frequency, double amplitude, double seconds)
+    {
+        const fs::path path = g_folder / name;
+        if (!fs::exists(path)) WriteTone(path, frequency, amplitude, seconds);
+        return path;
+    }
+
+    // The alert expected on this machine: the theme's bell, or the display bell without it.
+    void ExpectAlert(int bellsBefore = 0)
+    {
+        if (fs::exists(kThemeBell)) {
+            EXPECT_EQ(StartedSoundPath(), kThemeBell);
+            EXPECT_EQ(m_bells, bellsBefore);
+        } else {
+            EXPECT_EQ(StartedSoundPath(), "");
+            EXPECT_EQ(m_bells, bellsBefore + 1);
+        }
+    }
+
+    std::string m_startDirectory;
+    int m_bells = 0;
+};
+
+TEST_F(AudioOutputTest, ToneReachesTheOutput)
+{
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    const OutputTap tap(Output());
+    ASSERT_TRUE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
+    EXPECT_EQ(StartedSoundPath(), tone.string());
+
+    const auto samples = tap.WaitForSound(1000, Samples(0.2));
+    const std::size_t start = FirstAbove(samples, 1000);
+    ASSERT_NE(start, npos) << "nothing reached the output";
+    const std::size_t end = start + Samples(0.1);
+    ASSERT_GE(samples.size(), end);
+    EXPECT_NEAR(Peak(samples, start, end), 10000, 200);
+    EXPECT_NEAR(LeftZeroCrossings(samples, start, end), 88, 3);  // 440 Hz over 0.1 s
+    EXPECT_EQ(m_bells, 0);
+}
+
+TEST_F(AudioOutputTest, SecondStartCutsTheFirst)
+{
+    const fs::path longTone = Tone("long440.wav", 440, 8000, 4.0);
+    const fs::path shortTone = Tone("short880.wav", 880, 16000, 0.3);
+    const OutputTap tap(Output());
+    ASSERT_TRUE(PlaySoundA(longTone.c_str(), nullptr, SND_ASYNC));
+    ASSERT_NE(FirstAbove(tap.WaitForSound(6000), 6000), npos);
+
+    ASSERT_TRUE(PlaySoundA(shortTone.c_str(), nullptr, SND_ASYNC));
+    EXPECT_EQ(StartedSoundPath(), shortTone.string());
+    const auto samples = tap.WaitForSound(12000, Samples(0.9));
+    const std::size_t start = FirstAbove(samples, 12000);
+    ASSERT_NE(start, npos);
+    ASSERT_GE(samples.size(), start + Samples(0.9));
+    // The long tone mixed in would push peaks towards 24000; left running it would sound after the short one.
+    EXPECT_LE(Peak(samples, start, start + Samples(0.25)), 16400);
+    EXPECT_EQ(Peak(samples, start + Samples(0.4), start + Samples(0.9)), 0);
+}
+
+struct UnplayableCase {
+    const char* label;
+    std::function<fs::path(const fs::path& folder)> make;
+};
+
+const std::vector<UnplayableCase> kUnplayable = {
+    {"text file",
+     [](const fs::path& folder) {
+         std::ofstream(folder / "readme.txt") << "Put your sounds here.\n";
+         return folder / "readme.txt";
+     }},
+    {"empty file",
+     [](const fs::path& folder) {
+         std::ofstream(folder / "empty.wav");
+         return folder / "empty.wav";
+     }},
+    {"corrupt WAV",
+     [](const fs::path& folder) {
+         static const char bytes[] = "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff garbage";
+         std::ofstream(folder / "corrupt.wav", std::ios::binary).write(bytes, sizeof bytes - 1);
+         return folder / "corrupt.wav";
+     }},
+    {"missing file", [](const fs::path& folder) { return folder / "deleted.wav"; }},
+    {"folder",
+     [](const fs::path& folder) {
+         fs::create_directories(folder / "subfolder");
+         return folder / "subfolder";
+     }},
+    {"device node", [](const fs::path&) { return fs::path("/dev/zero"); }},
+};
+
+TEST_F(AudioOutputTest, UnplayableEntriesGiveTheAlert)
+{
+    for (const UnplayableCase& unplayable : kUnplayable) {
+        SCOPED_TRACE(unplayable.label);
+        const fs::path path = unplayable.make(g_folder);
+        const int bells = m_bells;
+        EXPECT_FALSE(PlaySoundA(path.c_str(), nullptr, SND_ASYNC));
+        ExpectAlert(bells);
+    }
+}
+
+TEST_F(AudioOutputTest, AlertSoundReachesTheOutput)
+{
+    if (!fs::exists(kThemeBell)) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
+    std::ofstream(g_folder / "notes.txt") << "not a sound";
+    const OutputTap tap(Output());
+    EXPECT_FALSE(PlaySoundA((g_folder / "notes.txt").c_str(), nullptr, SND_ASYNC));
+    EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos);
+}
+
+TEST_F(AudioOutputTest, WithoutTheThemeTheDisplayBellRings)
+{
+    std::ofstream(g_folder / "notes.txt") << "not a sound";
+    for (const char* alert : {"/nonexistent/bell.oga", "/dev/zero"}) {
+        SCOPED_TRACE(alert);
+        SetAlertSoundPath(alert);
+        const int bells = m_bells;
+        EXPECT_FALSE(PlaySoundA((g_folder / "notes.txt").c_str(), nullptr, SND_ASYNC));
+        EXPECT_EQ(m_bells, bells + 1);
+        EXPECT_EQ(StartedSoundPath(), "");
+    }
+}
+
+TEST_F(AudioOutputTest, NamedPipeDoesNotBlock)
+{
+    const fs::path pipe = g_folder / "pipe.wav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    auto played = std::async(std::launch::async, [&] { return PlaySoundA(pipe.c_str(), nullptr, SND_ASYNC); });
+    const bool returned = played.wait_for(10s) == std::future_status::ready;
+    if (!returned) {
+        // Give the blocked open a writer so the test can finish and report.
+        const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    ASSERT_TRUE(returned) << "opening a named pipe blocked";
+    EXPECT_FALSE(played.get());
+    ExpectAlert();
+    fs::remove(pipe);
+}
+
+TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
+{
+    ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
+    LoadSounds();
+    EXPECT_GE(g_soundCount, 6);
+    EXPECT_LE(g_soundCount, 10);
+    std::set<std::string> formats;
+    for (std::int32_t i = 0; i < g_soundCount; ++i) {
+        const std::string path = g_soundPaths[i];
+        SCOPED_TRACE(path);
+        formats.insert(fs::path(path).extension().string());
+        const OutputTap tap(Output());
+        EXPECT_TRUE(PlaySoundA(path.c_str(), nullptr, SND_ASYNC));
+        EXPECT_EQ(StartedSoundPath(), path);
+        EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos) << "silent";
+    }
+    EXPECT_EQ(formats, (std::set<std::string>{".flac", ".mp3", ".ogg", ".wav"}));
+    EXPECT_EQ(m_bells, 0);
+}
+
+TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
+{
+    const fs::path room = g_folder / "oddroom";
+    const std::string name = "\xff\xfe a 'b\" c\\d\ne.wav";
+    fs::create_directories(room / "sounds");
+    fs::copy_file(Tone("tone440.wav", 440, 10000, 0.5), room / "sounds" / name);
+    ASSERT_EQ(chdir(room.c_str()), 0);
+    LoadSounds();
+    ASSERT_EQ(g_soundCount, 1);
+
+    PlayRandomSound();
+    EXPECT_EQ(StartedSoundPath(), "sounds/" + name);
+    EXPECT_EQ(m_bells, 0);
+}
+
+TEST_F(AudioOutputTest, EmptyCatalogueTakesTheDrawAndPlaysNothing)
+{
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    ASSERT_TRUE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
+    SeedRandom(1);
+    PlayRandomSound();
+    EXPECT_EQ(g_seed, 16807);
+    EXPECT_EQ(StartedSoundPath(), tone.string());  // the sound already playing goes on
+    EXPECT_EQ(m_bells, 0);
+}
+
+TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
+{
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    CloseAudioOutput();
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
+        EXPECT_FALSE(PlaySoundA("readme.txt", nullptr, SND_ASYNC));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("no audio device"), npos) << said;
+    EXPECT_EQ(m_bells, 0);
+    EXPECT_EQ(StartedSoundPath(), "");
+
+    CloseAudioOutput();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    EXPECT_TRUE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
+}
+
+}  // namespace

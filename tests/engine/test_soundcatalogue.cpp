@@ -1,0 +1,238 @@
+#include "soundcatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string CurrentDirectory()
+{
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+void Touch(const fs::path& path, const std::string& content = "RIFF")
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::vector<std::string> CataloguedPaths()
+{
+    return std::vector<std::string>(g_soundPaths, g_soundPaths + g_soundCount);
+}
+
+// The order the file system hands out, restricted to the given names.
+std::vector<std::string> ListingOrder(const fs::path& folder, const std::vector<std::string>& names)
+{
+    std::vector<std::string> ordered;
+    DIR* listing = opendir(folder.c_str());
+    while (const dirent* entry = listing ? readdir(listing) : nullptr) {
+        if (std::find(names.begin(), names.end(), entry->d_name) != names.end()) ordered.push_back(entry->d_name);
+    }
+    if (listing) closedir(listing);
+    return ordered;
+}
+
+// Each test runs in a fresh temporary working directory with an empty catalogue.
+class SoundCatalogueTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_startDirectory = CurrentDirectory();
+        char pattern[] = "/tmp/tapstorm-catalogue-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        ASSERT_EQ(chdir(m_root.c_str()), 0);
+        ResetSoundCatalogue();
+    }
+
+    void TearDown() override
+    {
+        SetSoundAllocator(nullptr);
+        ResetSoundCatalogue();
+        EXPECT_EQ(chdir(m_startDirectory.c_str()), 0);
+        std::error_code ignored;
+        fs::permissions(m_root / "sounds", fs::perms::owner_all, ignored);
+        fs::remove_all(m_root, ignored);
+    }
+
+    // Scans and checks that the working directory stayed where it was.
+    void Scan()
+    {
+        const std::string before = CurrentDirectory();
+        LoadSounds();
+        EXPECT_EQ(CurrentDirectory(), before);
+    }
+
+    fs::path Sounds() const { return m_root / "sounds"; }
+
+    std::string m_startDirectory;
+    fs::path m_root;
+};
+
+struct FolderCase {
+    const char* label;
+    std::function<void(const fs::path& root)> build;
+    std::vector<std::string> names;  // names catalogued by one scan
+    int scans;
+    std::int32_t capacity;
+};
+
+std::vector<std::string> Numbered(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("f" + std::to_string(i) + ".wav");
+    return names;
+}
+
+void MakeFiles(const fs::path& folder, const std::vector<std::string>& names)
+{
+    fs::create_directories(folder);
+    for (const std::string& name : names) Touch(folder / name);
+}
+
+const std::string kOddName = std::string("\xff\xfe odd 'q\" back\\slash\nline.wav");
+// "sounds/" plus 248 bytes fills a 256-byte buffer exactly; the next two need more.
+const std::string kName248(248, 'a');
+const std::string kName249(249, 'b');
+const std::string kName255 = std::string(251, 'c') + ".wav";  // the longest name Linux allows
+
+const std::vector<FolderCase> kFolderCases = {
+    {"two files and a subfolder",
+     [](const fs::path& root) {
+         MakeFiles(root / "sounds", {"a.wav", "b.wav"});
+         fs::create_directory(root / "sounds" / "x");
+     },
+     {"a.wav", "b.wav"}, 1, 16},
+    {"one file", [](const fs::path& root) { MakeFiles(root / "sounds", {"one.ogg"}); }, {"one.ogg"}, 1, 16},
+    {"sixteen files", [](const fs::path& root) { MakeFiles(root / "sounds", Numbered(16)); }, Numbered(16), 1, 16},
+    {"seventeen files", [](const fs::path& root) { MakeFiles(root / "sounds", Numbered(17)); }, Numbered(17), 1, 32},
+    {"second set-up doubles",
+     [](const fs::path& root) { MakeFiles(root / "sounds", {"a.wav", "b.wav", "c.wav"}); },
+     {"a.wav", "b.wav", "c.wav"}, 2, 16},
+    {"hidden, text and extensionless files",
+     [](const fs::path& root) { MakeFiles(root / "sounds", {".hidden.wav", "readme.txt", "noext"}); },
+     {".hidden.wav", "readme.txt", "noext"}, 1, 16},
+    {"odd-byte name", [](const fs::path& root) { MakeFiles(root / "sounds", {kOddName}); }, {kOddName}, 1, 16},
+    {"long names kept whole",
+     [](const fs::path& root) { MakeFiles(root / "sounds", {kName248, kName249, kName255}); },
+     {kName248, kName249, kName255}, 1, 16},
+    {"named pipe",
+     [](const fs::path& root) {
+         fs::create_directory(root / "sounds");
+         ASSERT_EQ(mkfifo((root / "sounds" / "pipe").c_str(), 0600), 0);
+     },
+     {"pipe"}, 1, 16},
+    {"links: to a folder skipped, to a file and dangling taken",
+     [](const fs::path& root) {
+         MakeFiles(root / "sounds", {"real.wav"});
+         fs::create_directory(root / "elsewhere");
+         fs::create_directory_symlink("../elsewhere", root / "sounds" / "folderlink");
+         fs::create_symlink("real.wav", root / "sounds" / "filelink");
+         fs::create_symlink("gone.wav", root / "sounds" / "dangling");
+     },
+     {"real.wav", "filelink", "dangling"}, 1, 16},
+    {"sounds is a link to a folder elsewhere",
+     [](const fs::path& root) {
+         MakeFiles(root / "library", {"far.wav"});
+         fs::create_directory_symlink("library", root / "sounds");
+     },
+     {"far.wav"}, 1, 16},
+    {"empty folder", [](const fs::path& root) { fs::create_directory(root / "sounds"); }, {}, 1, 0},
+    {"sounds missing", [](const fs::path&) {}, {}, 1, 0},
+    {"sounds is a plain file", [](const fs::path& root) { Touch(root / "sounds"); }, {}, 1, 0},
+};
+
+TEST_F(SoundCatalogueTest, FolderCases)
+{
+    for (const FolderCase& folderCase : kFolderCases) {
+        SCOPED_TRACE(folderCase.label);
+        ResetSoundCatalogue();
+        fs::remove_all(m_root);
+        fs::create_directory(m_root);
+        ASSERT_EQ(chdir(m_root.c_str()), 0);
+        folderCase.build(m_root);
+        for (int i = 0; i < folderCase.scans; ++i) Scan();
+
+        std::vector<std::string> expected;
+        const std::vector<std::string> order = ListingOrder(Sounds(), folderCase.names);
+        ASSERT_EQ(order.size(), folderCase.names.size());
+        for (int i = 0; i < folderCase.scans; ++i) {
+            for (const std::string& name : order) expected.push_back("sounds/" + name);
+        }
+        EXPECT_EQ(CataloguedPaths(), expected);
+        EXPECT_EQ(g_soundCapacity, folderCase.capacity);
+    }
+}
+
+TEST_F(SoundCatalogueTest, UnlistableFolderAddsNothing)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root can list any folder";
+    MakeFiles(Sounds(), {"a.wav"});
+    fs::permissions(Sounds(), fs::perms::none);
+    Scan();
+    EXPECT_EQ(g_soundCount, 0);
+}
+
+TEST_F(SoundCatalogueTest, StopsGrowingAtTheLargestDrawableCount)
+{
+    MakeFiles(Sounds(), Numbered(3000));
+    for (int i = 0; i < 11; ++i) Scan();  // 33,000 would-be entries
+    EXPECT_EQ(g_soundCount, kMaxSounds);
+    EXPECT_GE(g_soundCapacity, g_soundCount);
+    EXPECT_EQ(std::string(g_soundPaths[kMaxSounds - 1]).rfind("sounds/f", 0), 0u);
+}
+
+// Allocation k (counting from 1) fails; every other one is served by realloc.
+int g_allocationsLeft = 0;
+void* FailingAllocator(void* block, std::size_t bytes)
+{
+    return --g_allocationsLeft == 0 ? nullptr : std::realloc(block, bytes);
+}
+
+TEST_F(SoundCatalogueTest, FailedAllocationKeepsListedEntries)
+{
+    // Twenty files: the slot array is allocation 1, paths are 2..17, growing to
+    // 32 slots is 18, the next paths follow.
+    struct AllocationCase {
+        int failingAllocation;
+        std::int32_t count;
+        std::int32_t capacity;
+    };
+    const AllocationCase cases[] = {{1, 0, 0}, {2, 0, 16}, {5, 3, 16}, {18, 16, 16}, {19, 16, 32}};
+    MakeFiles(Sounds(), Numbered(20));
+    const std::vector<std::string> order = ListingOrder(Sounds(), Numbered(20));
+
+    for (const AllocationCase& allocationCase : cases) {
+        SCOPED_TRACE("failing allocation " + std::to_string(allocationCase.failingAllocation));
+        ResetSoundCatalogue();
+        g_allocationsLeft = allocationCase.failingAllocation;
+        SetSoundAllocator(FailingAllocator);
+        Scan();
+        SetSoundAllocator(nullptr);
+
+        ASSERT_EQ(g_soundCount, allocationCase.count);
+        EXPECT_EQ(g_soundCapacity, allocationCase.capacity);
+        for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], "sounds/" + order[i]);
+
+        Scan();  // a later scan with memory to spare appends normally
+        EXPECT_EQ(g_soundCount, allocationCase.count + 20);
+        EXPECT_EQ(g_soundPaths[g_soundCount - 1], "sounds/" + order.back());
+    }
+}
+
+}  // namespace
