@@ -306,6 +306,9 @@ bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*ori
     const QFontMetrics metrics(*font);
     m_ascent = metrics.ascent();
     m_descent = metrics.descent();
+    // Whole pixel sizes cannot hit every cell height; the pixel or two left
+    // over goes to the leading above the characters, so the cell is exact.
+    if (height > 0) m_ascent = std::max(m_ascent, height - m_descent);
     m_font = std::move(font);
     return true;
 }
