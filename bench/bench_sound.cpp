@@ -1,0 +1,183 @@
+// How long a press waits on sound: PlayRandomSound for a small WAV, a 200 MB
+// WAV and MP3s, and LoadSounds over a folder of 10,000 files. Reported times are
+// the mean of the timed calls; median_us is the figure to hold against the targets
+// (a play under 5 ms, a scan under 50 ms).
+
+#include "audiooutput.h"
+#include "soundcatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_scratch;
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A 44.1 kHz 16-bit stereo WAV of a repeated 441 Hz tone, about `megabytes` long.
+void WriteWav(const fs::path& path, std::uint32_t megabytes)
+{
+    constexpr std::uint32_t kRate = 44100;
+    std::vector<char> block(kRate / 441 * 4 * 2600);  // whole periods, about 1 MB
+    for (std::size_t frame = 0; frame < block.size() / 4; ++frame) {
+        const auto sample = static_cast<std::uint16_t>(std::lround(8000 * std::sin(2 * M_PI * 441 * frame / kRate)));
+        for (std::size_t byte = 0; byte < 4; ++byte) block[frame * 4 + byte] = char(sample >> (8 * (byte % 2)));
+    }
+    const std::uint32_t blocks = std::max<std::uint32_t>(1, megabytes * (1u << 20) / std::uint32_t(block.size()));
+    const std::uint32_t dataBytes = blocks * std::uint32_t(block.size());
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    const std::pair<std::uint32_t, int> format[] = {{16, 4}, {1, 2}, {2, 2}, {kRate, 4}, {kRate * 4, 4}, {4, 2}, {16, 2}};
+    for (const auto& [value, bytes] : format) PutLittleEndian(out, value, bytes);
+    out << "data";
+    PutLittleEndian(out, dataBytes, 4);
+    for (std::uint32_t i = 0; i < blocks; ++i) out.write(block.data(), std::streamsize(block.size()));
+}
+
+// The shipped MP3 repeated end to end: a long stream of valid frames.
+void WriteLongMp3(const fs::path& path, int repeats)
+{
+    std::ifstream in(fs::path(TAPSTORM_SOURCE_DIR) / "sounds" / "whistle.mp3", std::ios::binary);
+    const std::string frames((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < repeats; ++i) out << frames;
+}
+
+double MedianUs(std::vector<double> seconds)
+{
+    if (seconds.empty()) return 0;
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    return seconds[seconds.size() / 2] * 1e6;
+}
+
+void Report(benchmark::State& state, const std::vector<double>& seconds)
+{
+    if (seconds.empty()) return;
+    state.counters["median_us"] = MedianUs(seconds);
+    state.counters["max_us"] = *std::max_element(seconds.begin(), seconds.end()) * 1e6;
+}
+
+template <typename Call>
+double Timed(benchmark::State& state, Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    return seconds;
+}
+
+// Runs in a room whose sounds/ folder holds the one file, so every draw plays it.
+void PlayOne(benchmark::State& state, const fs::path& file)
+{
+    const fs::path room = g_scratch / ("room-" + file.filename().string());
+    fs::create_directories(room / "sounds");
+    std::error_code notLinked;
+    fs::create_hard_link(file, room / "sounds" / file.filename(), notLinked);
+    if (notLinked) fs::copy_file(file, room / "sounds" / file.filename());
+    char home[PATH_MAX];
+    if (!getcwd(home, sizeof home) || chdir(room.c_str()) != 0) {
+        state.SkipWithError("cannot enter the scratch folder");
+        return;
+    }
+    ResetSoundCatalogue();
+    LoadSounds();
+    const std::string expected = "sounds/" + file.filename().string();
+
+    std::vector<double> seconds;
+    for (auto _ : state) seconds.push_back(Timed(state, PlayRandomSound));
+    if (StartedSoundPath() != expected) state.SkipWithError(("did not start: " + expected).c_str());
+    Report(state, seconds);
+
+    PlaySoundA(nullptr, nullptr, SND_ASYNC);
+    ResetSoundCatalogue();
+    if (chdir(home) != 0) state.SkipWithError("cannot return to the working folder");
+    fs::remove_all(room);
+}
+
+void BM_PlaySmallWav(benchmark::State& state)
+{
+    PlayOne(state, fs::path(TAPSTORM_SOURCE_DIR) / "sounds" / "boing.wav");
+}
+
+void BM_PlayWav200MB(benchmark::State& state)
+{
+    PlayOne(state, g_scratch / "huge.wav");
+}
+
+void BM_PlayMp3(benchmark::State& state)
+{
+    PlayOne(state, fs::path(TAPSTORM_SOURCE_DIR) / "sounds" / "whistle.mp3");
+}
+
+void BM_PlayMp3Long(benchmark::State& state)
+{
+    PlayOne(state, g_scratch / "long.mp3");
+}
+
+void BM_LoadSounds10000(benchmark::State& state)
+{
+    const fs::path room = g_scratch / "room-many";
+    fs::create_directories(room / "sounds");
+    for (int i = 0; i < 10000; ++i) std::ofstream(room / "sounds" / ("sound" + std::to_string(i) + ".wav"));
+    char home[PATH_MAX];
+    if (!getcwd(home, sizeof home) || chdir(room.c_str()) != 0) {
+        state.SkipWithError("cannot enter the scratch folder");
+        return;
+    }
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        ResetSoundCatalogue();
+        seconds.push_back(Timed(state, LoadSounds));
+        if (g_soundCount != 10000) state.SkipWithError("not every file was listed");
+    }
+    Report(state, seconds);
+    ResetSoundCatalogue();
+    if (chdir(home) != 0) state.SkipWithError("cannot return to the working folder");
+    fs::remove_all(room);
+}
+
+BENCHMARK(BM_PlaySmallWav)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayWav200MB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayMp3)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayMp3Long)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSounds10000)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Measure the mixer's real work without sounding the speakers, unless told otherwise.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    char pattern[] = "/tmp/tapstorm-bench-sound-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    g_scratch = pattern;
+    WriteWav(g_scratch / "huge.wav", 200);
+    WriteLongMp3(g_scratch / "long.mp3", 2000);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CloseAudioOutput();
+    fs::remove_all(g_scratch);
+    return 0;
+}
