@@ -1,7 +1,8 @@
 // How long a press waits on sound: PlayRandomSound for a small WAV, a 200 MB
-// WAV and MP3s, and LoadSounds over a folder of 10,000 files. Reported times are
-// the mean of the timed calls; median_us is the figure to hold against the targets
-// (a play under 5 ms, a scan under 50 ms).
+// WAV, MP3s and a 200 MB file that is not a sound (it plays the alert), and
+// LoadSounds over a folder of 10,000 files. Reported times are the mean of the
+// timed calls; median_us is the figure to hold against the targets (a play
+// under 5 ms, a scan under 50 ms).
 
 #include "audiooutput.h"
 #include "soundcatalogue.h"
@@ -54,6 +55,14 @@ void WriteWav(const fs::path& path, std::uint32_t megabytes)
     for (std::uint32_t i = 0; i < blocks; ++i) out.write(block.data(), std::streamsize(block.size()));
 }
 
+// A large file that is not a sound at all, such as a video dropped into the folder.
+void WriteNotSound(const fs::path& path, std::uint32_t megabytes)
+{
+    const std::string block(1 << 20, 'x');
+    std::ofstream out(path, std::ios::binary);
+    for (std::uint32_t i = 0; i < megabytes; ++i) out << block;
+}
+
 // The shipped MP3 repeated end to end: a long stream of valid frames.
 void WriteLongMp3(const fs::path& path, int repeats)
 {
@@ -88,7 +97,9 @@ double Timed(benchmark::State& state, Call call)
 }
 
 // Runs in a room whose sounds/ folder holds the one file, so every draw plays it.
-void PlayOne(benchmark::State& state, const fs::path& file)
+constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
+
+void PlayOne(benchmark::State& state, const fs::path& file, const char* expectedStart = nullptr)
 {
     const fs::path room = g_scratch / ("room-" + file.filename().string());
     fs::create_directories(room / "sounds");
@@ -102,7 +113,7 @@ void PlayOne(benchmark::State& state, const fs::path& file)
     }
     ResetSoundCatalogue();
     LoadSounds();
-    const std::string expected = "sounds/" + file.filename().string();
+    const std::string expected = expectedStart ? expectedStart : "sounds/" + file.filename().string();
 
     std::vector<double> seconds;
     for (auto _ : state) seconds.push_back(Timed(state, PlayRandomSound));
@@ -135,6 +146,11 @@ void BM_PlayMp3Long(benchmark::State& state)
     PlayOne(state, g_scratch / "long.mp3");
 }
 
+void BM_PlayNotSound200MB(benchmark::State& state)
+{
+    PlayOne(state, g_scratch / "huge.bin", kThemeBell);
+}
+
 void BM_LoadSounds10000(benchmark::State& state)
 {
     const fs::path room = g_scratch / "room-many";
@@ -161,6 +177,7 @@ BENCHMARK(BM_PlaySmallWav)->UseManualTime()->Iterations(300)->Unit(benchmark::kM
 BENCHMARK(BM_PlayWav200MB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayMp3)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayMp3Long)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayNotSound200MB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSounds10000)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -175,6 +192,7 @@ int main(int argc, char** argv)
     g_scratch = pattern;
     WriteWav(g_scratch / "huge.wav", 200);
     WriteLongMp3(g_scratch / "long.mp3", 2000);
+    WriteNotSound(g_scratch / "huge.bin", 200);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CloseAudioOutput();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +58,27 @@ void StopPlaying()
     g_startedPath.clear();
 }
 
+// The streamed formats announce themselves in their first bytes.
+bool HasStreamSignature(const unsigned char* head, ssize_t length)
+{
+    static constexpr const char* kSignatures[] = {"RIFF", "RIFX", "FORM", "OggS", "fLaC", "MThd", "ID3"};
+    for (const char* signature : kSignatures) {
+        const auto size = static_cast<ssize_t>(std::strlen(signature));
+        if (length >= size && std::memcmp(head, signature, static_cast<std::size_t>(size)) == 0) return true;
+    }
+    return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
+}
+
+// Anything else can only be a tracker module, which the mixer reads whole
+// before playing; past this size such a file is not worth stalling a press for.
+bool WorthOpening(int fd, const struct stat& info)
+{
+    constexpr off_t kLargestModule = 4 << 20;
+    if (info.st_size <= kLargestModule) return true;
+    unsigned char head[4];
+    return HasStreamSignature(head, pread(fd, head, sizeof head, 0));
+}
+
 // Only regular files are opened, and without blocking: a named pipe or a
 // device node swapped in after the check cannot hang the window either.
 Mix_Music* OpenStream(const char* path)
@@ -65,7 +87,8 @@ Mix_Music* OpenStream(const char* path)
     if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
+    const bool playable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WorthOpening(fd, info);
+    FILE* file = playable ? fdopen(fd, "rb") : nullptr;
     if (!file) {
         close(fd);
         return nullptr;
@@ -123,6 +146,8 @@ void CloseAudioOutput()
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // Audio is all the program uses SDL for; this releases SDL's own state as well.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     g_device = Device::Untried;
     g_startedPath.clear();
 }

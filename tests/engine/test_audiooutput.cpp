@@ -5,6 +5,7 @@
 #include "random.h"
 #include "soundcatalogue.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -297,6 +298,18 @@ TEST_F(AudioOutputTest, UnplayableEntriesGiveTheAlert)
     }
 }
 
+TEST_F(AudioOutputTest, LargeFilesPlayByTheirSignature)
+{
+    const fs::path longWav = Tone("thirty-seconds.wav", 440, 10000, 30);  // over 5 MB
+    EXPECT_TRUE(PlaySoundA(longWav.c_str(), nullptr, SND_ASYNC));
+    EXPECT_EQ(StartedSoundPath(), longWav.string());
+
+    const fs::path text = g_folder / "big.txt";
+    std::ofstream(text) << std::string(6 << 20, 'a');
+    EXPECT_FALSE(PlaySoundA(text.c_str(), nullptr, SND_ASYNC));
+    ExpectAlert();
+}
+
 TEST_F(AudioOutputTest, AlertSoundReachesTheOutput)
 {
     if (!fs::exists(kThemeBell)) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
@@ -323,7 +336,11 @@ TEST_F(AudioOutputTest, NamedPipeDoesNotBlock)
 {
     const fs::path pipe = g_folder / "pipe.wav";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    auto played = std::async(std::launch::async, [&] { return PlaySoundA(pipe.c_str(), nullptr, SND_ASYNC); });
+    auto played = std::async(std::launch::async, [&] {
+        const bool started = PlaySoundA(pipe.c_str(), nullptr, SND_ASYNC);
+        SDL_TLSCleanup();  // SDL's per-thread error text, kept for threads it did not make
+        return started;
+    });
     const bool returned = played.wait_for(10s) == std::future_status::ready;
     if (!returned) {
         // Give the blocked open a writer so the test can finish and report.
