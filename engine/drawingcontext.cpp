@@ -61,9 +61,36 @@ const std::uint32_t* Row(const QImage& image, int y)
     return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
 }
 
+// The two loops every press spends its time in, eight pixels at a step: at
+// -O2 the compiler leaves plain loops at one pixel a cycle, which makes a
+// screen-sized clear cost milliseconds.
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+
+void FillPixels(std::uint32_t* to, std::size_t count, std::uint32_t pixel)
+{
+    const Pixels8 value = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) std::memcpy(to + i, &value, sizeof value);
+    for (; i < count; ++i) to[i] = pixel;
+}
+
+void OrPixels(std::uint32_t* to, const std::uint32_t* from, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        Pixels8 a;
+        Pixels8 b;
+        std::memcpy(&a, to + i, sizeof a);
+        std::memcpy(&b, from + i, sizeof b);
+        a |= b;
+        std::memcpy(to + i, &a, sizeof a);
+    }
+    for (; i < count; ++i) to[i] |= from[i];
+}
+
 void FillRow(QImage& image, int y, int left, int right, std::uint32_t pixel)
 {
-    std::fill(Row(image, y) + left, Row(image, y) + right, pixel);
+    if (left < right) FillPixels(Row(image, y) + left, static_cast<std::size_t>(right - left), pixel);
 }
 
 void Fill(QImage& image, const RECT& r, std::uint32_t pixel)
@@ -208,7 +235,7 @@ RECT PaintGlyph(QImage& image, const RECT& clip, const CGlyphMask& glyph, long l
         for (std::uint32_t run = glyph.rowRuns[index]; run < glyph.rowRuns[index + 1]; run += 2) {
             const long long left = std::max<long long>(x + glyph.runs[run], drawn.left);
             const long long right = std::min<long long>(x + glyph.runs[run + 1], drawn.right);
-            if (left < right) std::fill(line + left, line + right, pixel);
+            if (left < right) FillPixels(line + left, static_cast<std::size_t>(right - left), pixel);
         }
     }
     return drawn;
@@ -570,12 +597,12 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
     }
     const int span = area.right - area.left;
     for (int row = area.top; row < area.bottom; ++row) {
-        std::uint32_t* __restrict to = Row(*image, row) + area.left;
-        const std::uint32_t* __restrict in = Row(*from, static_cast<int>(row + dy)) + (area.left + dx);
+        std::uint32_t* to = Row(*image, row) + area.left;
+        const std::uint32_t* in = Row(*from, static_cast<int>(row + dy)) + (area.left + dx);
         if (rop == SRCCOPY) {
             std::memcpy(to, in, static_cast<std::size_t>(span) * sizeof(std::uint32_t));
         } else {
-            for (int i = 0; i < span; ++i) to[i] |= in[i];
+            OrPixels(to, in, static_cast<std::size_t>(span));
         }
     }
     Drawn(area);
