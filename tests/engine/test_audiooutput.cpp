@@ -98,14 +98,20 @@ int LeftZeroCrossings(const std::vector<std::int16_t>& samples, std::size_t from
     return crossings;
 }
 
-// What the disk driver has written since the tap was made. The driver writes in
-// real time, so reads poll with a generous limit instead of sleeping a fixed time.
+// What the disk driver writes from the moment the output has fallen silent, so
+// the tail of an earlier sound is never taken for a new one. The driver writes
+// in real time, so reads poll with a generous limit instead of sleeping a fixed time.
 class OutputTap {
 public:
     explicit OutputTap(fs::path file) : m_file(std::move(file))
     {
         std::error_code ignored;
         m_offset = fs::file_size(m_file, ignored) & ~std::uintmax_t(3);  // whole stereo frames
+        const std::size_t quiet = Samples(0.05);
+        const auto samples = WaitUntil([&](const std::vector<std::int16_t>& written) {
+            return written.size() >= quiet && Peak(written, written.size() - quiet, written.size()) == 0;
+        });
+        m_offset += samples.size() * sizeof(std::int16_t);
     }
 
     std::vector<std::int16_t> Read() const
@@ -364,6 +370,7 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
         const std::string path = g_soundPaths[i];
         SCOPED_TRACE(path);
         formats.insert(fs::path(path).extension().string());
+        PlaySoundA(nullptr, nullptr, SND_ASYNC);
         const OutputTap tap(Output());
         EXPECT_TRUE(PlaySoundA(path.c_str(), nullptr, SND_ASYNC));
         EXPECT_EQ(StartedSoundPath(), path);
