@@ -42,10 +42,13 @@ private:
     CWindowSurface m_window;
 };
 
+// Kept across benchmarks so each size rasterises its glyphs once; emptied
+// before the application object goes.
+std::map<std::pair<int, int>, std::unique_ptr<CBenchView>> g_views;
+
 CBenchView& ViewFor(int width, int height)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<CBenchView>> views;
-    auto& view = views[{width, height}];
+    auto& view = g_views[{width, height}];
     if (!view) view = std::make_unique<CBenchView>(width, height);
     return *view;
 }
@@ -123,5 +126,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_views.clear();
     return 0;
 }

@@ -243,9 +243,13 @@ RECT PaintGlyph(QImage& image, const RECT& clip, const CGlyphMask& glyph, long l
 
 const CFont& SystemFont()
 {
-    static CFont font;
-    if (!font.Font()) font.CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, "Helvetica");
-    return font;
+    // Never destroyed: a font must not outlive the application object's font database.
+    static CFont* const font = [] {
+        auto* made = new CFont;
+        made->CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, "Helvetica");
+        return made;
+    }();
+    return *font;
 }
 
 }  // namespace

@@ -240,6 +240,20 @@ TEST(DrawShape, TinyClientAreasGiveBoxesCoveringTheWholeExtent)
     }
 }
 
+// Past 32767 pixels only the low 16 bits of a bound count, so places and sizes
+// wrap; the press must still only draw inside the window.
+TEST(ReactToPress, HugeClientAreasDrawOnlyInsideTheWindow)
+{
+    for (auto [width, height] : {std::pair{70000, 24}, std::pair{24, 40000}, std::pair{32790, 40}}) {
+        CTestPlayView view(width, height, width, height);
+        SeedRandom(2024);
+        for (int press = 0; press < 40; ++press) view.ReactToPress();
+        for (const RECT& r : view.presented) {
+            EXPECT_EQ(RectIntersection(r, view.window.ClientRect()), r);
+        }
+    }
+}
+
 TEST(DrawShape, ABoxWithNoExtraWidthOrHeightIsExactly16By16)
 {
     // In a 17 x 17 client area every bound is 1, so every draw is 0.
