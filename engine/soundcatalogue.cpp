@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,7 +78,9 @@ bool AppendEntry(const char* name)
 void LoadSounds()
 {
     // Listing the relative folder, instead of entering it, leaves the working
-    // directory alone even when `sounds` is a link to somewhere else.
+    // directory alone even when `sounds` is a link to somewhere else. A folder
+    // that could not be entered adds nothing, even if its names can be read.
+    if (access(kFolder, X_OK) != 0) return;
     DIR* folder = opendir(kFolder);
     if (!folder) return;
     const int folderFd = dirfd(folder);

@@ -179,13 +179,15 @@ TEST_F(SoundCatalogueTest, FolderCases)
     }
 }
 
-TEST_F(SoundCatalogueTest, UnlistableFolderAddsNothing)
+TEST_F(SoundCatalogueTest, FolderThatCannotBeListedOrEnteredAddsNothing)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root can list any folder";
+    if (geteuid() == 0) GTEST_SKIP() << "root can list and enter any folder";
     MakeFiles(Sounds(), {"a.wav"});
-    fs::permissions(Sounds(), fs::perms::none);
-    Scan();
-    EXPECT_EQ(g_soundCount, 0);
+    for (fs::perms mode : {fs::perms::none, fs::perms::owner_read, fs::perms::owner_exec}) {
+        fs::permissions(Sounds(), mode);
+        Scan();
+        EXPECT_EQ(g_soundCount, 0) << "mode " << std::oct << int(mode);
+    }
 }
 
 TEST_F(SoundCatalogueTest, StopsGrowingAtTheLargestDrawableCount)
