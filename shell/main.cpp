@@ -1,17 +1,16 @@
 #include "audiooutput.h"
-#include "tapstormview.h"
+#include "tapstormapp.h"
 
 #include <QApplication>
 
+namespace {
+
+CTapstormApp g_theApp;
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     SetDisplayBell([] { QApplication::beep(); });
-    CTapstormView view;
-    view.Create(nullptr);
-    view.Widget()->setWindowTitle("Tapstorm");
-    view.ShowWindow(SW_SHOWMAXIMIZED);
-    view.OnInitialUpdate();
-    view.UpdateWindow();
-    return app.exec();
+    return AfxWinMain(argc, argv);
 }

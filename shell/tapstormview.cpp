@@ -17,6 +17,12 @@ const CMessageMap* CTapstormView::GetThisMessageMap()
     return &map;
 }
 
+const CRuntimeClass* CTapstormView::RuntimeClass()
+{
+    static const CRuntimeClass record{"CTapstormView", &CRuntimeClass::Create<CTapstormView>};
+    return &record;
+}
+
 CTapstormView::~CTapstormView()
 {
     ReleaseCanvas();

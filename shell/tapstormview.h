@@ -3,6 +3,7 @@
 // (auto-repeats included) and every left or right button press draws one
 // shape and plays one sound; a repaint wipes to light blue.
 
+#include "framework/runtimeclass.h"
 #include "framework/view.h"
 #include "playengine.h"
 
@@ -19,6 +20,7 @@ public:
     void OnDraw(CDC* dc) override;
 
     static const CMessageMap* GetThisMessageMap();
+    static const CRuntimeClass* RuntimeClass();
 
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }

@@ -30,7 +30,10 @@ bool CCmdTarget::OnCmdMsg(UINT id, CCmdUI* ui)
         return false;
     }
     if (const CMessageMapEntry* command = FindEntry(EntryKind::command, id)) {
+        const UINT outer = m_currentCommand;
+        m_currentCommand = id;
         (this->*command->handler)();
+        m_currentCommand = outer;
         return true;
     }
     return false;

@@ -72,7 +72,12 @@ public:
 
 protected:
     virtual const CMessageMap* GetMessageMap() const { return GetThisMessageMap(); }
+    // The command whose handler is running (for handlers bound to several numbers).
+    UINT CurrentCommand() const { return m_currentCommand; }
 
     // The first entry of this kind and number in the class chain, or nullptr.
     const CMessageMapEntry* FindEntry(EntryKind kind, UINT id) const;
+
+private:
+    UINT m_currentCommand = 0;
 };

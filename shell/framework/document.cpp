@@ -1,7 +1,120 @@
 #include "document.h"
 
+#include "fileaccess.h"
+#include "filedialog.h"
+#include "framewnd.h"
+#include "messagebox.h"
+#include "resources.h"
+#include "view.h"
+#include "winapp.h"
+
+#include <QFileInfo>
+
 const CMessageMap* CDocument::GetThisMessageMap()
 {
-    static const CMessageMap map{&CCmdTarget::GetThisMessageMap, {}};
+    static const CMessageMapEntry entries[] = {
+        OnCommandEntry(ID_FILE_SAVE, &CDocument::OnFileSave),
+        OnCommandEntry(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs),
+        OnCommandEntry(ID_FILE_CLOSE, &CDocument::OnFileClose),
+    };
+    static const CMessageMap map{&CCmdTarget::GetThisMessageMap, entries};
     return &map;
+}
+
+bool CDocument::OnNewDocument()
+{
+    m_pathName.clear();
+    m_contentFromFile = false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path)
+{
+    if (const int error = CheckOpenForReading(path)) {
+        ReportFileError(error, path);
+        return false;
+    }
+    CArchive archive(CArchive::load);
+    Serialize(archive);
+    m_contentFromFile = true;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path)
+{
+    const bool keepContent = m_contentFromFile && FullPathOf(path) == m_pathName;
+    if (const int error = keepContent ? CheckOpenForWriting(path) : CreateEmptyFile(path)) {
+        ReportFileError(error, path);
+        return false;
+    }
+    CArchive archive(CArchive::store);
+    Serialize(archive);
+    if (!keepContent) m_contentFromFile = false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified()) return true;
+    const QString prompt = QString::fromLatin1(LoadStringResource(AFX_IDP_ASK_TO_SAVE)).replace("%1", m_title);
+    if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return true;
+    return DoFileSave();
+}
+
+void CDocument::SetPathName(const QString& path, bool addToRecentList)
+{
+    m_pathName = FullPathOf(path);
+    SetTitle(QFileInfo(m_pathName).fileName());
+    if (addToRecentList && AfxGetApp()) AfxGetApp()->AddToRecentFileList(m_pathName);
+}
+
+void CDocument::SetTitle(const QString& title)
+{
+    m_title = title;
+    UpdateFrameTitle();
+}
+
+void CDocument::UpdateFrameTitle()
+{
+    if (!m_view) return;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_view->GetParent())) frame->OnUpdateFrameTitle(m_title);
+}
+
+bool CDocument::DoFileSave()
+{
+    const QFileInfo file(m_pathName);
+    if (m_pathName.isEmpty() || !file.exists() || !file.isWritable()) return DoSave(QString());
+    return DoSave(m_pathName);
+}
+
+bool CDocument::DoSave(const QString& path)
+{
+    QString name = path;
+    if (name.isEmpty()) {
+        const QWidget* owner = m_view ? m_view->Widget() : nullptr;
+        name = PromptFileName(owner ? owner->window() : nullptr, false, m_pathName.isEmpty() ? m_title : m_pathName);
+        if (name.isEmpty()) return false;
+    }
+    if (!OnSaveDocument(name)) return false;
+    SetPathName(name);
+    return true;
+}
+
+void CDocument::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs()
+{
+    DoSave(QString());
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified()) return;
+    if (AfxGetApp() && AfxGetApp()->m_pMainWnd) AfxGetApp()->m_pMainWnd->Widget()->close();
 }

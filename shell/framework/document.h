@@ -1,12 +1,76 @@
 #pragma once
-// A document: the data a view shows, and the File commands that act on it.
+// A document: the data a view shows, with the File Save, Save As and Close
+// commands. Its file path is always a full path; its title is the file's name,
+// or "Untitled" for a new document.
 
 #include "cmdtarget.h"
 
+#include <QString>
+
+class CSingleDocTemplate;
+class CView;
+
+// What Serialize reads from or writes to.
+class CArchive {
+public:
+    enum Mode { load, store };
+    explicit CArchive(Mode mode) : m_mode(mode) {}
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+
+private:
+    Mode m_mode;
+};
+
 class CDocument : public CCmdTarget {
 public:
+    // Clears the path and the modified flag; always succeeds.
+    virtual bool OnNewDocument();
+    // Opens path for reading and loads it; a file that cannot be opened is
+    // reported and leaves the document as it was.
+    virtual bool OnOpenDocument(const QString& path);
+    // Creates or truncates path and stores the document in it. The file the
+    // document was opened from is never truncated: the document holds none of
+    // its content, so that file is only checked for writing and left as it is.
+    virtual bool OnSaveDocument(const QString& path);
+    virtual void Serialize(CArchive&) {}
+    // Asks to save only when modified; true when closing may go on.
+    virtual bool SaveModified();
+
+    const QString& GetPathName() const { return m_pathName; }
+    // Sets the full path, titles the document after the file and (optionally)
+    // puts it at the top of the recent-file list.
+    void SetPathName(const QString& path, bool addToRecentList = true);
+    const QString& GetTitle() const { return m_title; }
+    void SetTitle(const QString& title);
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    CView* GetView() const { return m_view; }
+    void SetView(CView* view) { m_view = view; }
+    void SetDocTemplate(CSingleDocTemplate* docTemplate) { m_template = docTemplate; }
+
+    // Save: asks for a name when there is no file yet, or it is read-only or gone.
+    bool DoFileSave();
+    // Saves under path, or asks for a name when path is empty.
+    bool DoSave(const QString& path);
+
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+
     static const CMessageMap* GetThisMessageMap();
 
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+private:
+    void UpdateFrameTitle();
+
+    QString m_pathName;
+    QString m_title;
+    bool m_modified = false;
+    bool m_contentFromFile = false;  // the path names a file this document did not write
+    CSingleDocTemplate* m_template = nullptr;
+    CView* m_view = nullptr;
 };

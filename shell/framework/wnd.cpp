@@ -21,7 +21,8 @@ const CMessageMap* CWnd::GetThisMessageMap()
 
 bool CWnd::Create(CWnd* parent)
 {
-    auto* widget = new CWindowWidget(parent ? parent->Widget() : nullptr);
+    m_parent = parent;
+    auto* widget = new CWindowWidget(parent ? parent->ClientParentWidget() : nullptr);
     Attach(widget, widget);
     return true;
 }

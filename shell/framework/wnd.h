@@ -39,6 +39,9 @@ public:
     virtual bool Create(CWnd* parent);
 
     QWidget* Widget() const { return m_widget; }
+    CWnd* GetParent() const { return m_parent; }
+    // Where child windows go: the widget itself, or a frame's client area.
+    virtual QWidget* ClientParentWidget() const { return m_widget; }
     // The window behind widget, or nullptr.
     static CWnd* FromWidget(QWidget* widget);
 
@@ -59,7 +62,7 @@ public:
     void WindowProc(UINT message, QEvent* event);
     // Hands the message being dispatched to Qt's default handling (once).
     void Default();
-    const QEvent* CurrentEvent() const { return m_currentEvent; }
+    QEvent* CurrentEvent() const { return m_currentEvent; }
 
     // Keys, before any window sees them; true when consumed. Default: not consumed.
     virtual bool PreTranslateMessage(QEvent* event);
@@ -83,6 +86,7 @@ protected:
 
 private:
     QPointer<QWidget> m_widget;
+    CWnd* m_parent = nullptr;
     CWindowHost* m_host = nullptr;
     CWindowSurface m_surface;
     QRegion m_invalid;      // device pixels still to be painted by the program

@@ -1,0 +1,5 @@
+#include "aboutdlg.h"
+
+#include "resources.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

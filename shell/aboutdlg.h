@@ -1,0 +1,9 @@
+#pragma once
+// The About box, dialog 100: closed by OK, Esc or its close box.
+
+#include "framework/dialog.h"
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};

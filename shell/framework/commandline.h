@@ -1,0 +1,24 @@
+#pragma once
+// The command line: no argument means File New; the first argument that does
+// not begin with "-" (or any argument after a lone "--") is a file to open.
+// "--help" and "--version" are answered without a window.
+
+#include <QString>
+#include <QStringList>
+
+class CCommandLineInfo {
+public:
+    enum Shell { FileNew, FileOpen, AppHelp, AppVersion, BadOption };
+
+    // arguments: without the program name.
+    void Parse(const QStringList& arguments);
+
+    Shell m_shellCommand = FileNew;
+    QString m_fileName;
+    QString m_badOption;
+};
+
+// The texts printed for --help, --version and a bad option.
+QString UsageText(const QString& program);
+QString VersionLine();
+QString BadOptionText(const QString& program, const QString& option);

@@ -1,0 +1,96 @@
+#include "fileaccess.h"
+
+#include "messagebox.h"
+#include "resources.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int TextIdOfErrno(int error)
+{
+    switch (error) {
+    case ENOENT: return AFX_IDP_FILE_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return AFX_IDP_FILE_BAD_PATH;
+    case EACCES:
+    case EPERM:
+    case EROFS: return AFX_IDP_FILE_ACCESS_DENIED;
+    case EISDIR: return AFX_IDP_FILE_IS_DIRECTORY;
+    case ENXIO:
+    case ENODEV: return AFX_IDP_FILE_NOT_REGULAR;
+    case EMFILE:
+    case ENFILE: return AFX_IDP_FILE_TOO_MANY_OPEN;
+    case ENOSPC:
+    case EDQUOT: return AFX_IDP_FILE_DISK_FULL;
+    case ETXTBSY:
+    case EBUSY: return AFX_IDP_FILE_SHARING;
+    default: return AFX_IDP_FILE_GENERIC;
+    }
+}
+
+int TextIdOfMode(mode_t mode)
+{
+    if (S_ISDIR(mode)) return AFX_IDP_FILE_IS_DIRECTORY;
+    if (!S_ISREG(mode)) return AFX_IDP_FILE_NOT_REGULAR;
+    return 0;
+}
+
+// Opens with O_NONBLOCK so a named pipe without a writer cannot hang us,
+// then checks what was actually opened.
+int OpenAndCheck(const QString& path, int flags)
+{
+    if (path.isEmpty()) return AFX_IDP_FILE_BAD_PATH;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return TextIdOfErrno(errno);
+    struct stat status {};
+    int result = ::fstat(fd, &status) == 0 ? TextIdOfMode(status.st_mode) : TextIdOfErrno(errno);
+    if (::close(fd) != 0 && result == 0) result = TextIdOfErrno(errno);
+    return result;
+}
+
+}  // namespace
+
+int CheckOpenForReading(const QString& path)
+{
+    return OpenAndCheck(path, O_RDONLY);
+}
+
+int CheckOpenForWriting(const QString& path)
+{
+    return OpenAndCheck(path, O_WRONLY | O_APPEND);
+}
+
+int CreateEmptyFile(const QString& path)
+{
+    if (path.isEmpty()) return AFX_IDP_FILE_BAD_PATH;
+    struct stat status {};
+    // Never truncate (or block on) anything that is not a plain file.
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (const int notRegular = TextIdOfMode(status.st_mode)) return notRegular;
+    }
+    return OpenAndCheck(path, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+void ReportFileError(int textId, const QString& path)
+{
+    const QByteArray fullPath = FullPathOf(path).toLocal8Bit();
+    const std::string_view argument(fullPath.constData(), static_cast<std::size_t>(fullPath.size()));
+    const char* pattern = LoadStringResource(textId);
+    const std::string text = FormatMessageText(pattern ? pattern : "%1", std::span(&argument, 1));
+    AfxMessageBox(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())), MB_ICONEXCLAMATION);
+}
+
+QString FullPathOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}

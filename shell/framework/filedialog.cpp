@@ -1,0 +1,64 @@
+#include "filedialog.h"
+
+#include "messagebox.h"
+#include "resources.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+FileDialogHook g_fileDialogHook;
+
+QString Text(int id)
+{
+    const char* text = LoadStringResource(id);
+    return text ? QString::fromLatin1(text) : QString();
+}
+
+// "*.*" would hide every file without a dot here; all files means "*".
+QString AllFilesFilter()
+{
+    QString filter = Text(AFX_IDS_ALLFILTER);
+    filter.replace("(*.*)", "(*)");
+    return filter;
+}
+
+bool ConfirmReplace(const QString& path)
+{
+    const QByteArray fullPath = QDir::toNativeSeparators(path).toLocal8Bit();
+    const std::string_view argument(fullPath.constData(), static_cast<std::size_t>(fullPath.size()));
+    const std::string text = FormatMessageText(Text(AFX_IDP_FILE_REPLACE).toStdString(), std::span(&argument, 1));
+    return AfxMessageBox(QString::fromLocal8Bit(text.c_str()), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+QString RunDialog(QWidget* parent, bool open, const QString& proposed)
+{
+    QFileDialog dialog(parent, Text(open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE));
+    dialog.setNameFilter(AllFilesFilter());
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // The replace question is ours, with the framework's wording.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (open || !QFileInfo::exists(chosen) || ConfirmReplace(chosen)) return chosen;
+    }
+}
+
+}  // namespace
+
+void SetFileDialogHook(FileDialogHook hook)
+{
+    g_fileDialogHook = std::move(hook);
+}
+
+QString PromptFileName(QWidget* parent, bool open, const QString& proposed)
+{
+    const QString chosen = g_fileDialogHook ? g_fileDialogHook(open, proposed) : RunDialog(parent, open, proposed);
+    if (!chosen.isEmpty()) QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return chosen;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The Qt window behind a frame. It watches every key press meant for its
+// window so the frame can take accelerator keys first.
+
+#include "wnd.h"
+
+#include <QMainWindow>
+
+class CFrameWidget : public QMainWindow, public CWindowHost {
+public:
+    explicit CFrameWidget(Qt::WindowFlags flags);
+    ~CFrameWidget() override;
+
+    bool DefaultEvent(QEvent* event) override { return QMainWindow::event(event); }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,262 @@
+#include "framewnd.h"
+
+#include "document.h"
+#include "framewidget.h"
+#include "messagebox.h"
+#include "view.h"
+#include "winapp.h"
+
+#include "drawingcontext.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+Qt::WindowFlags WindowFlagsOf(std::uint32_t style)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QIcon IconOf(int resourceId)
+{
+    QIcon icon;
+    for (const QImage& image : LoadIconImages(resourceId)) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+// Qt reads "[*]" in a window title as the modified marker.
+QString LiteralTitle(QString title)
+{
+    return title.replace("[*]", "[*][*]");
+}
+
+template <class T>
+std::unique_ptr<T> CreateFrom(const CRuntimeClass* record)
+{
+    CCmdTarget* object = record ? record->createObject() : nullptr;
+    auto* typed = dynamic_cast<T*>(object);
+    if (!typed) delete object;
+    return std::unique_ptr<T>(typed);
+}
+
+}  // namespace
+
+const CMessageMap* CFrameWnd::GetThisMessageMap()
+{
+    static const CMessageMapEntry entries[] = {
+        OnMessageEntry(WM_CLOSE, &CFrameWnd::OnClose),
+        OnMessageEntry(WM_SYSKEYDOWN, &CFrameWnd::OnSysKeyDown),
+    };
+    static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
+    return &map;
+}
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd()
+{
+    m_view.reset();
+}
+
+bool CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.className) cs.className = "TapstormFrameOrView";
+    if (cs.style & FWS_ADDTOTITLE) cs.style |= FWS_PREFIXTITLE;
+    cs.exStyle |= WS_EX_CLIENTEDGE;
+    return true;
+}
+
+bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRuntimeClass* viewClass,
+                          CDocument* document)
+{
+    CREATESTRUCT cs;
+    cs.style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+    if (!PreCreateWindow(cs)) return false;
+    m_style = cs.style;
+    m_frameTitle = frameTitle;
+
+    auto* window = new CFrameWidget(WindowFlagsOf(m_style));
+    m_window = window;
+    Attach(window, window);
+    window->setWindowIcon(IconOf(resourceId));
+    // One sunken edge around the view: the view's own.
+    m_client = new QFrame(window);
+    m_client->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(m_client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window->setCentralWidget(m_client);
+    BuildMenu(resourceId);
+    m_accelerators = LoadAcceleratorResource(resourceId);
+
+    m_view = CreateFrom<CView>(viewClass);
+    if (!m_view || !m_view->Create(this)) return false;
+    layout->addWidget(m_view->Widget());
+    window->setFocusProxy(m_view->Widget());
+    m_view->SetDocument(document);
+    document->SetView(m_view.get());
+    OnUpdateFrameTitle(document->GetTitle());
+    return true;
+}
+
+QMenuBar* CFrameWnd::MenuBar() const
+{
+    return m_window ? m_window->menuBar() : nullptr;
+}
+
+QWidget* CFrameWnd::ClientParentWidget() const
+{
+    return m_client;
+}
+
+void CFrameWnd::BuildMenu(int resourceId)
+{
+    for (const PopupResource& popup : LoadMenuResource(resourceId)) {
+        QMenu* menu = m_window->menuBar()->addMenu(QString::fromLatin1(popup.text));
+        for (const MenuItemResource& item : popup.items) {
+            if (item.IsSeparator()) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            const UINT command = static_cast<UINT>(item.command);
+            action->setData(command);
+            action->setEnabled(!item.grayed);
+            QObject::connect(action, &QAction::triggered, m_window, [this, command] { OnCommand(command); });
+            if (command == ID_FILE_MRU_FILE1)
+                m_recentPlaceholder = action;
+            else
+                m_commandActions.append(action);
+        }
+        QObject::connect(menu, &QMenu::aboutToShow, m_window, [this] { UpdateCommandUI(); });
+    }
+    UpdateCommandUI();
+}
+
+void CFrameWnd::UpdateCommandUI()
+{
+    for (QAction* action : m_commandActions) action->setEnabled(IsCommandEnabled(action->data().toUInt()));
+    UpdateRecentFileItems();
+}
+
+void CFrameWnd::UpdateRecentFileItems()
+{
+    if (!m_recentPlaceholder) return;
+    qDeleteAll(m_recentActions);
+    m_recentActions.clear();
+    const QStringList names = AfxGetApp() ? AfxGetApp()->RecentFileNames() : QStringList();
+    m_recentPlaceholder->setVisible(names.isEmpty());
+    m_recentPlaceholder->setEnabled(!names.isEmpty() && IsCommandEnabled(ID_FILE_MRU_FILE1));
+    auto* menu = qobject_cast<QMenu*>(m_recentPlaceholder->parent());
+    for (int i = 0; i < names.size(); ++i) {
+        const UINT command = static_cast<UINT>(ID_FILE_MRU_FILE1 + i);
+        QString text = names[i];
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text.replace('&', "&&")), menu);
+        action->setData(command);
+        action->setEnabled(IsCommandEnabled(command));
+        QObject::connect(action, &QAction::triggered, m_window, [this, command] { OnCommand(command); });
+        menu->insertAction(m_recentPlaceholder, action);
+        m_recentActions.append(action);
+    }
+}
+
+void CFrameWnd::InitialUpdateFrame(bool firstTime)
+{
+    if (firstTime) ShowWindow((m_style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
+    try {
+        if (m_view) m_view->OnInitialUpdate();
+    } catch (const CResourceException&) {
+        ReportResourceException();
+    }
+    if (firstTime) ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame()
+{
+    if (!m_window) return;
+    if (m_window->isMinimized()) m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+    if (m_view) m_view->SetFocus();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(const QString& documentTitle)
+{
+    if (!m_window) return;
+    QString title = m_frameTitle;
+    if ((m_style & FWS_ADDTOTITLE) && !documentTitle.isEmpty())
+        title = (m_style & FWS_PREFIXTITLE) ? documentTitle + " - " + m_frameTitle : m_frameTitle + " - " + documentTitle;
+    m_window->setWindowTitle(LiteralTitle(title));
+}
+
+bool CFrameWnd::PreTranslateMessage(QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers held =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const QKeyCombination pressed(held, static_cast<Qt::Key>(key->key()));
+    for (const AcceleratorResource& accelerator : m_accelerators) {
+        if (KeyCombinationOf(accelerator) == pressed) {
+            OnCommand(static_cast<UINT>(accelerator.command));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CFrameWnd::OnCmdMsg(UINT id, CCmdUI* ui)
+{
+    if (m_view && m_view->OnCmdMsg(id, ui)) return true;
+    if (CWnd::OnCmdMsg(id, ui)) return true;
+    return AfxGetApp() && AfxGetApp()->OnCmdMsg(id, ui);
+}
+
+bool CFrameWnd::IsCommandEnabled(UINT id)
+{
+    CCmdUI ui(id);
+    return OnCmdMsg(id, &ui) && ui.IsEnabled();
+}
+
+void CFrameWnd::OnCommand(UINT id)
+{
+    try {
+        if (IsCommandEnabled(id)) OnCmdMsg(id, nullptr);
+    } catch (const CResourceException&) {
+        ReportResourceException();
+    }
+}
+
+void CFrameWnd::OnActivate()
+{
+    if (m_view) m_view->SetFocus();
+}
+
+void CFrameWnd::OnClose()
+{
+    CDocument* document = m_view ? m_view->GetDocument() : nullptr;
+    if (document && !document->SaveModified()) {
+        CurrentEvent()->ignore();
+        return;
+    }
+    Default();
+}
+
+void CFrameWnd::OnSysKeyDown()
+{
+    const auto* key = static_cast<const QKeyEvent*>(CurrentEvent());
+    if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) {
+        m_window->close();
+    } else if (key->key() == Qt::Key_F10 && !MenuBar()->actions().isEmpty()) {
+        MenuBar()->setActiveAction(MenuBar()->actions().constFirst());
+    } else {
+        Default();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The application object: start-up (InitInstance), the message loop, the
+// settings store with the recent-file list, the command line, and the File
+// New, Open, recent-file and Exit commands. Exactly one exists at a time.
+
+#include "cmdtarget.h"
+#include "commandline.h"
+#include "recentfilelist.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CDocument;
+class CFrameWnd;
+class CSingleDocTemplate;
+class QSettings;
+
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // False ends the program (with ExitCode()).
+    virtual bool InitInstance();
+    // Closes the document and frame, writes the settings; returns the exit code.
+    virtual int ExitInstance();
+    // The message loop, until the main frame closes; then ExitInstance.
+    int Run();
+
+    // Names the settings store: organisation key, then the application's title.
+    void SetRegistryKey(const QString& key);
+    // Reads the recent-file list of `size` names and "PreviewPages".
+    void LoadStdProfileSettings(int size);
+    void SaveStdProfileSettings();
+    // The application takes ownership.
+    void AddDocTemplate(CSingleDocTemplate* docTemplate);
+
+    void ParseCommandLine(CCommandLineInfo& info);
+    // False when the command could not be carried out.
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+
+    CDocument* OpenDocumentFile(const QString& path);
+    void AddToRecentFileList(const QString& path);
+    QStringList RecentFileNames() const;
+
+    const QString& AppName() const { return m_appName; }
+    int ExitCode() const { return m_exitCode; }
+    // Arguments without the program name; set by AfxWinMain.
+    QStringList m_arguments;
+    CFrameWnd* m_pMainWnd = nullptr;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    void OnOpenRecentFile();
+    void OnUpdateRecentFileMenu(CCmdUI* ui);
+
+    static const CMessageMap* GetThisMessageMap();
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+private:
+    std::unique_ptr<QSettings> OpenSettings() const;
+    CSingleDocTemplate* Template() const;
+
+    QString m_appName;
+    QString m_registryKey;
+    std::optional<CRecentFileList> m_recentFiles;
+    int m_previewPages = 0;
+    int m_exitCode = 0;
+    std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
+};
+
+CWinApp* AfxGetApp();
+
+// The program's entry: answers --help and --version, makes the Qt
+// application, runs InitInstance and the message loop.
+int AfxWinMain(int argc, char** argv);
