@@ -49,6 +49,7 @@ public:
 };
 
 // A solid pen; the constructor raises CResourceException when it cannot be made.
+// Every pen draws solid lines one pixel wide, whatever style and width are asked.
 class CPen : public CGdiObject {
 public:
     CPen() = default;
@@ -102,7 +103,9 @@ public:
     // A positive height is the whole cell (ascent + descent) in pixels; a
     // negative one is the character height without internal leading; 0 picks
     // a default. A missing face falls back to the system's nearest match.
-    // Text is always drawn without antialiasing, whatever the quality asked.
+    // Text is always drawn upright, in the face's own proportions and without
+    // antialiasing: width, escapement, orientation, character set, precisions
+    // and quality are accepted and ignored.
     bool CreateFontA(int height, int width, int escapement, int orientation, int weight,
                      std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut,
                      std::uint8_t charSet, std::uint8_t outPrecision, std::uint8_t clipPrecision,
