@@ -42,11 +42,8 @@ QString RunDialog(QWidget* parent, bool open, const QString& proposed)
     // The replace question is ours, with the framework's wording.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!proposed.isEmpty()) dialog.selectFile(proposed);
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        const QString chosen = dialog.selectedFiles().constFirst();
-        if (open || !QFileInfo::exists(chosen) || ConfirmReplace(chosen)) return chosen;
-    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -58,7 +55,13 @@ void SetFileDialogHook(FileDialogHook hook)
 
 QString PromptFileName(QWidget* parent, bool open, const QString& proposed)
 {
-    const QString chosen = g_fileDialogHook ? g_fileDialogHook(open, proposed) : RunDialog(parent, open, proposed);
-    if (!chosen.isEmpty()) QDir::setCurrent(QFileInfo(chosen).absolutePath());
-    return chosen;
+    for (;;) {
+        const QString chosen =
+            g_fileDialogHook ? g_fileDialogHook(open, proposed) : RunDialog(parent, open, proposed);
+        if (chosen.isEmpty()) return chosen;
+        // Declining to replace a file means choosing again.
+        if (!open && QFileInfo::exists(chosen) && !ConfirmReplace(chosen)) continue;
+        QDir::setCurrent(QFileInfo(chosen).absolutePath());
+        return chosen;
+    }
 }

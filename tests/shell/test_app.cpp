@@ -1,0 +1,470 @@
+#include "appfixture.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t g_clock = 424242;
+std::int64_t Clock()
+{
+    return g_clock;
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class App : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        SetCalendarClock(&Clock);
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        SetCalendarClock(nullptr);
+    }
+
+    // Moves the random state away from the clock seed, so a set-up shows.
+    void Press()
+    {
+        QTest::keyClick(View()->Widget(), Qt::Key_A);
+        ASSERT_NE(g_seed, static_cast<std::int32_t>(g_clock));
+    }
+    bool WasSetUpAgain() const { return g_seed == static_cast<std::int32_t>(g_clock); }
+
+    bool Open(const QString& path)
+    {
+        chosen.push_back(path);
+        SeedRandom(1);
+        Command(ID_FILE_OPEN);
+        return WasSetUpAgain();
+    }
+
+    void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(View()->Widget(), &press);
+    }
+};
+
+TEST_F(App, StartsMaximizedUntitledAndLightBlue)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Caption(), "Untitled - Tapstorm");
+    QWidget* window = Frame()->Widget();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_EQ(Frame()->Style(), 0x01CC8000u | FWS_PREFIXTITLE);
+    EXPECT_EQ(QApplication::focusWidget(), View()->Widget());
+    const QImage& image = View()->Surface()->Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixel(0, 0), 0xFF8080FFu);
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), 0xFF8080FFu);
+    EXPECT_EQ(boxes.size(), 0u);
+}
+
+struct MenuItemCase {
+    const char* text;
+    UINT command;
+    bool enabled;
+};
+
+TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
+{
+    ASSERT_TRUE(Start());
+    const std::vector<std::pair<QString, std::vector<MenuItemCase>>> expected = {
+        {"&File",
+         {{"&New\tCtrl+N", ID_FILE_NEW, true},
+          {"&Open...\tCtrl+O", ID_FILE_OPEN, true},
+          {"&Save\tCtrl+S", ID_FILE_SAVE, true},
+          {"Save &As...", ID_FILE_SAVE_AS, true},
+          {nullptr, 0, true},
+          {"Recent File", ID_FILE_MRU_FILE1, false},
+          {nullptr, 0, true},
+          {"E&xit", ID_APP_EXIT, true}}},
+        {"&Edit",
+         {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
+          {nullptr, 0, true},
+          {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
+          {"&Copy\tCtrl+C", ID_EDIT_COPY, false},
+          {"&Paste\tCtrl+V", ID_EDIT_PASTE, false}}},
+        {"&Help", {{"&About Tapstorm...", ID_APP_ABOUT, true}}},
+    };
+    const QList<QAction*> menus = Frame()->MenuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    Frame()->UpdateCommandUI();
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(menus[m]->text(), expected[m].first);
+        const QList<QAction*> items = menus[m]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size()));
+        for (int i = 0; i < items.size(); ++i) {
+            const MenuItemCase& item = expected[m].second[i];
+            if (!item.text) {
+                EXPECT_TRUE(items[i]->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(items[i]->text(), item.text);
+            EXPECT_EQ(items[i]->data().toUInt(), item.command) << item.text;
+            EXPECT_EQ(items[i]->isEnabled(), item.enabled) << item.text;
+        }
+    }
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_NEXT_PANE));
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_PREV_PANE));
+    EXPECT_FALSE(Frame()->IsCommandEnabled(12345));
+}
+
+TEST_F(App, AcceleratorKeysNeverReachTheView)
+{
+    ASSERT_TRUE(Start());
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier},   {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_C, Qt::ControlModifier},   {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_Backspace, Qt::AltModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_F6, Qt::NoModifier},       {Qt::Key_F6, Qt::ShiftModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        const std::int32_t before = g_seed;
+        SendKey(key, modifiers);
+        EXPECT_EQ(g_seed, before) << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(dialogs.empty());
+    // A key that is not in the table does react.
+    const std::int32_t before = g_seed;
+    SendKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(g_seed, before);
+}
+
+TEST_F(App, CtrlNWipesAndSetsUpAgain)
+{
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 5; ++i) Press();
+    SendKey(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(WasSetUpAgain());
+    QCoreApplication::processEvents();
+    const QImage& image = View()->Surface()->Image();
+    EXPECT_EQ(image, [&] {
+        QImage blue(image.size(), QImage::Format_RGB32);
+        blue.fill(0xFF8080FF);
+        return blue;
+    }());
+    EXPECT_EQ(Caption(), "Untitled - Tapstorm");
+}
+
+TEST_F(App, SaveOfANewDocumentWritesAnEmptyFile)
+{
+    ASSERT_TRUE(Start());
+    Press();
+    chosen.push_back(Path("saved.tap"));
+    SendKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(dialogs[0].first);
+    EXPECT_EQ(dialogs[0].second, "Untitled");
+    EXPECT_TRUE(QFile::exists(Path("saved.tap")));
+    EXPECT_EQ(QFileInfo(Path("saved.tap")).size(), 0);
+    EXPECT_EQ(Caption(), "saved.tap - Tapstorm");
+    EXPECT_EQ(app->RecentFileNames(), QStringList{FullPathOf(Path("saved.tap"))});
+    EXPECT_FALSE(WasSetUpAgain()) << "saving does not set the view up again";
+    // A second Save writes the same file without asking.
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(dialogs.size(), 1u);
+}
+
+TEST_F(App, SaveNeverEmptiesTheFileItWasOpenedFrom)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("story.txt"), "once upon a time");
+    ASSERT_TRUE(Open(Path("story.txt")));
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(dialogs.size() == 1u) << "Save of an existing file does not ask";
+    EXPECT_EQ(ReadFile(Path("story.txt")), "once upon a time");
+    answer = IDYES;
+    chosen.push_back(Path("story.txt"));
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadFile(Path("story.txt")), "once upon a time") << "Save As onto itself keeps it too";
+    ASSERT_EQ(boxes.size(), 1u) << "only the replace question";
+    EXPECT_TRUE(boxes[0].first.contains("already exists"));
+}
+
+TEST_F(App, SaveAsAsksBeforeReplacing)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("keep.txt"), "precious");
+    answer = IDNO;
+    chosen = {Path("keep.txt"), Path("other.txt")};
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].first.contains(Path("keep.txt")));
+    EXPECT_EQ(ReadFile(Path("keep.txt")), "precious");
+    EXPECT_EQ(Caption(), "other.txt - Tapstorm") << "declining asks again";
+    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+}
+
+TEST_F(App, FailedSaveIsReportedAndKeepsTheName)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+    chosen.push_back(Path("missing-folder/x.tap"));
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONEXCLAMATION);
+    EXPECT_TRUE(boxes[0].first.endsWith("was not found.")) << boxes[0].first.toStdString();
+    EXPECT_EQ(Caption(), "Untitled - Tapstorm");
+    EXPECT_TRUE(app->RecentFileNames().isEmpty());
+}
+
+struct FailedOpenCase {
+    const char* name;
+    const char* message;
+};
+
+TEST_F(App, FailedOpensChangeNothing)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("first.txt"), "x");
+    ASSERT_TRUE(Open(Path("first.txt")));
+    Press();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("a folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600), 0);
+    WriteFile(Path("secret.txt"), "x");
+    ::chmod(QFile::encodeName(Path("secret.txt")).constData(), 0);
+    std::vector<FailedOpenCase> cases = {
+        {"nothing-here.txt", "%1 was not found."},
+        {"a folder", "%1 is a folder, not a file."},
+        {"pipe", "%1 is not a regular file."},
+    };
+    if (::geteuid() != 0) cases.push_back({"secret.txt", "Access to %1 was denied."});
+    for (const FailedOpenCase& c : cases) {
+        boxes.clear();
+        const std::int32_t before = g_seed;
+        chosen.push_back(Path(c.name));
+        Command(ID_FILE_OPEN);
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].first, QString(c.message).arg(QFileInfo(Path(c.name)).absoluteFilePath())) << c.name;
+        EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONEXCLAMATION);
+        EXPECT_EQ(g_seed, before) << c.name << ": the view is not set up";
+        EXPECT_EQ(Caption(), "first.txt - Tapstorm") << c.name;
+        EXPECT_EQ(app->RecentFileNames(), QStringList{FullPathOf(Path("first.txt"))}) << c.name;
+    }
+}
+
+TEST_F(App, OpeningTheOpenFileOnlyRaisesTheWindow)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("a.txt"), "");
+    WriteFile(Path("b.txt"), "");
+    ASSERT_TRUE(Open(Path("a.txt")));
+    EXPECT_EQ(Caption(), "a.txt - Tapstorm");
+    Press();
+    EXPECT_FALSE(Open(Path("a.txt")));
+    EXPECT_FALSE(Open(folder.path() + "/./a.txt")) << "the same full path";
+    EXPECT_TRUE(Open(Path("b.txt")));
+    EXPECT_EQ(Caption(), "b.txt - Tapstorm");
+}
+
+TEST_F(App, RecentFilesNewestFirstAndKeptAcrossARestart)
+{
+    ASSERT_TRUE(Start());
+    QStringList paths;
+    for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt", "5&6.txt"}) {
+        WriteFile(Path(name), "");
+        paths << FullPathOf(Path(name));
+        ASSERT_TRUE(Open(Path(name)));
+    }
+    ASSERT_TRUE(Open(paths[1]));
+    const QStringList expected = {paths[1], paths[4], paths[3], paths[2]};
+    EXPECT_EQ(app->RecentFileNames(), expected);
+    Stop();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->RecentFileNames(), expected);
+    Frame()->UpdateCommandUI();
+    const QList<QAction*> items = Frame()->MenuBar()->actions()[0]->menu()->actions();
+    QStringList shown;
+    for (QAction* item : items)
+        if (item->isVisible() && item->data().toInt() >= ID_FILE_MRU_FILE1 &&
+            item->data().toInt() <= ID_FILE_MRU_FILE4)
+            shown << item->text();
+    EXPECT_EQ(shown, (QStringList{"&1 " + paths[1], "&2 " + QString(paths[4]).replace("&", "&&"), "&3 " + paths[3],
+                                  "&4 " + paths[2]}));
+
+    // A recent file that has gone is reported and leaves the list.
+    QFile::remove(paths[4]);
+    Command(ID_FILE_MRU_FILE2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(app->RecentFileNames(), (QStringList{paths[1], paths[3], paths[2]}));
+    Command(ID_FILE_MRU_FILE3);
+    EXPECT_EQ(Caption(), "3.txt - Tapstorm");
+
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                       "Tapstorm");
+    Stop();
+    settings.sync();
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), paths[2]);
+    EXPECT_EQ(settings.value("Recent File List/File2").toString(), paths[1]);
+    EXPECT_EQ(settings.value("Recent File List/File3").toString(), paths[3]);
+    EXPECT_FALSE(settings.contains("Recent File List/File4"));
+    EXPECT_FALSE(settings.contains("Settings/PreviewPages")) << "0 is not written";
+}
+
+TEST_F(App, PreviewPagesIsWrittenBackWhenNotZero)
+{
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                           "Tapstorm");
+        settings.setValue("Settings/PreviewPages", 2);
+    }
+    ASSERT_TRUE(Start());
+    ClearSettings();
+    Stop();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                       "Tapstorm");
+    EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
+}
+
+TEST_F(App, ABrokenSettingsFileNeverStopsTheProgram)
+{
+    QString file;
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                           "Tapstorm");
+        file = settings.fileName();
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    WriteFile(file, QByteArray("[Recent File List\n\x01\x02garbage=\xff\xfe\n=\n[[[", 40));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Caption(), "Untitled - Tapstorm");
+    Stop();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file)) << "a folder where the file should be";
+    ASSERT_TRUE(Start());
+    WriteFile(Path("z.txt"), "");
+    ASSERT_TRUE(Open(Path("z.txt")));
+    Stop();
+    QDir(file).removeRecursively();
+}
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    bool started;
+    const char* caption;
+};
+
+TEST_F(App, CommandLine)
+{
+    WriteFile(Path("doc.txt"), "");
+    WriteFile(Path("-dash.txt"), "");
+    const CommandLineCase cases[] = {
+        {"none", {}, true, "Untitled - Tapstorm"},
+        {"file", {"doc.txt"}, true, "doc.txt - Tapstorm"},
+        {"absolute", {Path("doc.txt")}, true, "doc.txt - Tapstorm"},
+        {"firstFileWins", {"doc.txt", "other.txt"}, true, "doc.txt - Tapstorm"},
+        {"afterDoubleDash", {"--", "-dash.txt"}, true, "-dash.txt - Tapstorm"},
+        {"missingFile", {"missing.txt"}, false, nullptr},
+        {"unknownSwitch", {"-p", "doc.txt"}, false, nullptr},
+    };
+    for (const CommandLineCase& c : cases) {
+        boxes.clear();
+        EXPECT_EQ(Start(c.arguments), c.started) << c.name;
+        if (c.started) {
+            EXPECT_EQ(Caption(), c.caption) << c.name;
+        } else {
+            EXPECT_EQ(app->m_pMainWnd, nullptr) << c.name;
+            EXPECT_NE(app->ExitCode(), 0) << c.name;
+        }
+        Stop();
+    }
+}
+
+TEST_F(App, ExitClosesWithoutAsking)
+{
+    ASSERT_TRUE(Start());
+    Press();
+    Command(ID_APP_EXIT);
+    EXPECT_FALSE(Frame()->Widget()->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(App, AboutBoxFromItsTemplate)
+{
+    ASSERT_TRUE(Start());
+    Frame()->Widget()->setWindowState(Qt::WindowNoState);
+    Frame()->Widget()->setGeometry(100, 100, 600, 400);
+    QString title;
+    QStringList texts;
+    bool hasIcon = false;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) hasIcon = true;
+            if (!label->text().isEmpty()) texts << label->text();
+        }
+        centre = dialog->geometry().center();
+        auto* ok = dialog->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_EQ(title, "About Tapstorm");
+    EXPECT_TRUE(hasIcon);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], "Tapstorm Version 1.0");
+    EXPECT_LE((centre - Frame()->Widget()->geometry().center()).manhattanLength(), 3) << "centred";
+}
+
+TEST_F(App, RealOpenDialogMovesTheWorkingDirectory)
+{
+    ASSERT_TRUE(Start());
+    SetFileDialogHook(nullptr);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+    WriteFile(Path("elsewhere/picked.txt"), "");
+    QDir::setCurrent(QDir::tempPath());
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialogTitle = dialog->windowTitle();
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*)"});
+        dialog->selectFile(Path("elsewhere/picked.txt"));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(dialogTitle, "Open");
+    EXPECT_EQ(Caption(), "picked.txt - Tapstorm");
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("elsewhere")).canonicalFilePath());
+}
+
+}  // namespace
