@@ -1,16 +1,39 @@
 #include "audiooutput.h"
+#include "random.h"
 #include "tapstormapp.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 namespace {
 
 CTapstormApp g_theApp;
+std::int64_t g_fixedClock = 0;
+
+std::int64_t FixedClock()
+{
+    return g_fixedClock;
+}
+
+// TAPSTORM_CLOCK=<seconds> replaces the calendar clock, so every set-up seeds
+// the same random sequence; end-to-end tests predict the screen from it.
+void UseFixedClockFromEnvironment()
+{
+    const char* value = std::getenv("TAPSTORM_CLOCK");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    const long long seconds = std::strtoll(value, &end, 10);
+    if (*end != '\0') return;
+    g_fixedClock = seconds;
+    SetCalendarClock(&FixedClock);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    UseFixedClockFromEnvironment();
     SetDisplayBell([] { QApplication::beep(); });
     return AfxWinMain(argc, argv);
 }

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,6 +90,8 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     m_window = window;
     Attach(window, window);
     window->setWindowIcon(IconOf(resourceId));
+    // The normal size when there is no window manager to maximize the frame.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
     // One sunken edge around the view: the view's own.
     m_client = new QFrame(window);
     m_client->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
