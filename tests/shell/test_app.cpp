@@ -359,7 +359,8 @@ TEST_F(App, ABrokenSettingsFileNeverStopsTheProgram)
         file = settings.fileName();
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
-    WriteFile(file, QByteArray("[Recent File List\n\x01\x02garbage=\xff\xfe\n=\n[[[", 40));
+    static const char garbage[] = "[Recent File List\n\x01\x02garbage=\xff\xfe\n=\n[[[";
+    WriteFile(file, QByteArray(garbage, sizeof garbage - 1));
     ASSERT_TRUE(Start());
     EXPECT_EQ(Caption(), "Untitled - Tapstorm");
     Stop();

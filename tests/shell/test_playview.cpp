@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -186,7 +187,8 @@ TEST_F(PlayView, CanvasFollowsTheRealScreenSize)
 
 TEST_F(PlayView, AnAbsurdScreenSizeLeavesPressesHarmless)
 {
-    SetScreenSizeOverride(QSize(1 << 20, 1 << 20));
+    // Too big for any image: no allocation is even tried.
+    SetScreenSizeOverride(QSize(INT_MAX, INT_MAX));
     view.OnInitialUpdate();
     view.UpdateWindow();
     for (int i = 0; i < 30; ++i) QTest::keyClick(Widget(), Qt::Key_A);
