@@ -26,12 +26,40 @@ std::string g_startedPath;
 std::string g_alertPath = kThemeBell;
 std::function<void()> g_displayBell;
 
+// The sound libraries under SDL (ALSA above all) print their own complaints
+// while a missing device is probed; the program says it once, in one line.
+class CQuietStderr {
+public:
+    CQuietStderr() : m_saved(dup(STDERR_FILENO))
+    {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~CQuietStderr()
+    {
+        if (m_saved < 0) return;
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    CQuietStderr(const CQuietStderr&) = delete;
+    CQuietStderr& operator=(const CQuietStderr&) = delete;
+
+private:
+    int m_saved;
+};
+
+bool TryOpenDevice()
+{
+    CQuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+    return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) == 0;
+}
+
 bool OpenDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) == 0) return true;
-    }
+    if (TryOpenDevice()) return true;
     std::fprintf(stderr, "tapstorm: no audio device (%s); playing silently\n", SDL_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
