@@ -5,9 +5,13 @@
 
 namespace {
 
+// Alt, alone or held, makes a system key unless Ctrl is held too: Ctrl+Alt
+// combinations are ordinary key-downs. F10 always is one.
 bool IsSystemKey(const QKeyEvent& key)
 {
-    return (key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt || key.key() == Qt::Key_F10;
+    const bool alt = (key.modifiers() & Qt::AltModifier) || key.key() == Qt::Key_Alt;
+    const bool ctrl = (key.modifiers() & Qt::ControlModifier) || key.key() == Qt::Key_Control;
+    return (alt && !ctrl) || key.key() == Qt::Key_F10;
 }
 
 UINT ButtonMessage(Qt::MouseButton button, UINT left, UINT right, UINT middle)

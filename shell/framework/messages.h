@@ -28,5 +28,5 @@ constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 
 // The message a Qt event arrives as, or WM_NULL for events that have none.
-// Keys held with Alt, Alt itself and F10 are system keys.
+// Keys held with Alt (but not Ctrl), Alt itself and F10 are system keys.
 UINT MessageOf(const QEvent& event);

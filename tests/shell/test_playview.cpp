@@ -55,6 +55,8 @@ const InputCase g_inputCases[] = {
     {"AltLetter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A, Qt::AltModifier); }, 0},
     {"AltAlone", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Alt, Qt::AltModifier); }, 0},
     {"F10", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }, 0},
+    // Ctrl down, Alt down (Ctrl held), then the letter: all ordinary key-downs.
+    {"CtrlAltLetter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); }, 3},
     {"KeyReleaseOnly", [](QWidget* w) { SendKey(w, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); }, 0},
     {"AutoRepeatTimesThree",
      [](QWidget* w) {
