@@ -261,28 +261,14 @@ void FailNextCreation(CResourceKind kind)
 
 // --- pens and brushes ---------------------------------------------------------
 
-CPen::CPen(int /*style*/, int /*width*/, COLORREF colour)
+CSolidObject::CSolidObject(CResourceKind kind, COLORREF colour)
 {
-    ThrowIfFailing(CResourceKind::Pen);
+    ThrowIfFailing(kind);
     m_valid = true;
     m_colour = colour;
 }
 
-bool CPen::DeleteObject()
-{
-    const bool was = m_valid;
-    m_valid = false;
-    return was;
-}
-
-CBrush::CBrush(COLORREF colour)
-{
-    ThrowIfFailing(CResourceKind::Brush);
-    m_valid = true;
-    m_colour = colour;
-}
-
-bool CBrush::DeleteObject()
+bool CSolidObject::DeleteObject()
 {
     const bool was = m_valid;
     m_valid = false;

@@ -48,15 +48,17 @@ public:
     virtual bool DeleteObject() = 0;
 };
 
-// A solid pen; the constructor raises CResourceException when it cannot be made.
-// Every pen draws solid lines one pixel wide, whatever style and width are asked.
-class CPen : public CGdiObject {
+// What pens and brushes share: one solid colour. Making one raises
+// CResourceException when the system cannot supply it.
+class CSolidObject : public CGdiObject {
 public:
-    CPen() = default;
-    CPen(int style, int width, COLORREF colour);
     bool DeleteObject() override;
     bool IsValid() const { return m_valid; }
     COLORREF Colour() const { return m_colour; }
+
+protected:
+    CSolidObject() = default;
+    CSolidObject(CResourceKind kind, COLORREF colour);
 
 private:
     friend class CDC;
@@ -64,19 +66,18 @@ private:
     COLORREF m_colour = 0;
 };
 
-// A solid brush; the constructor raises CResourceException when it cannot be made.
-class CBrush : public CGdiObject {
+// A solid pen. Every pen draws solid lines one pixel wide, whatever style and width are asked.
+class CPen : public CSolidObject {
+public:
+    CPen() = default;
+    CPen(int /*style*/, int /*width*/, COLORREF colour) : CSolidObject(CResourceKind::Pen, colour) {}
+};
+
+// A solid brush.
+class CBrush : public CSolidObject {
 public:
     CBrush() = default;
-    explicit CBrush(COLORREF colour);
-    bool DeleteObject() override;
-    bool IsValid() const { return m_valid; }
-    COLORREF Colour() const { return m_colour; }
-
-private:
-    friend class CDC;
-    bool m_valid = false;
-    COLORREF m_colour = 0;
+    explicit CBrush(COLORREF colour) : CSolidObject(CResourceKind::Brush, colour) {}
 };
 
 class CDC;

@@ -6,19 +6,6 @@
 #include "view.h"
 #include "winapp.h"
 
-namespace {
-
-template <class T>
-std::unique_ptr<T> CreateFrom(const CRuntimeClass* record)
-{
-    CCmdTarget* object = record ? record->createObject() : nullptr;
-    auto* typed = dynamic_cast<T*>(object);
-    if (!typed) delete object;
-    return std::unique_ptr<T>(typed);
-}
-
-}  // namespace
-
 CSingleDocTemplate::CSingleDocTemplate(int resourceId, const CRuntimeClass* documentClass,
                                        const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
     : m_resourceId(resourceId), m_documentClass(documentClass), m_frameClass(frameClass), m_viewClass(viewClass)
@@ -39,8 +26,8 @@ QString CSingleDocTemplate::GetDocString(DocStringIndex index) const
 
 bool CSingleDocTemplate::CreateDocumentAndFrame()
 {
-    m_document = CreateFrom<CDocument>(m_documentClass);
-    m_frame = CreateFrom<CFrameWnd>(m_frameClass);
+    m_document = CreateFromRecord<CDocument>(m_documentClass);
+    m_frame = CreateFromRecord<CFrameWnd>(m_frameClass);
     if (!m_document || !m_frame) {
         DestroyDocumentAndFrame();
         return false;

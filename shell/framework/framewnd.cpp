@@ -41,15 +41,6 @@ QString LiteralTitle(QString title)
     return title.replace("[*]", "[*][*]");
 }
 
-template <class T>
-std::unique_ptr<T> CreateFrom(const CRuntimeClass* record)
-{
-    CCmdTarget* object = record ? record->createObject() : nullptr;
-    auto* typed = dynamic_cast<T*>(object);
-    if (!typed) delete object;
-    return std::unique_ptr<T>(typed);
-}
-
 }  // namespace
 
 const CMessageMap* CFrameWnd::GetThisMessageMap()
@@ -101,7 +92,7 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     BuildMenu(resourceId);
     m_accelerators = LoadAcceleratorResource(resourceId);
 
-    m_view = CreateFrom<CView>(viewClass);
+    m_view = CreateFromRecord<CView>(viewClass);
     if (!m_view || !m_view->Create(this)) return false;
     layout->addWidget(m_view->Widget());
     window->setFocusProxy(m_view->Widget());
