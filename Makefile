@@ -29,7 +29,8 @@ bench: build
 sanitize: deps
 	cmake -S . -B $(SAN_DIR) -DTAPSTORM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_DIR) -j$(JOBS)
-	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+	  ctest --output-on-failure -j$(JOBS)
 
 install: build
 	cmake --install $(BUILD_DIR)
