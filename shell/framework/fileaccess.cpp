@@ -65,7 +65,7 @@ int CheckOpenForReading(const QString& path)
 
 int CheckOpenForWriting(const QString& path)
 {
-    return OpenAndCheck(path, O_WRONLY | O_APPEND);
+    return OpenAndCheck(path, O_WRONLY | O_APPEND | O_CREAT);
 }
 
 int CreateEmptyFile(const QString& path)

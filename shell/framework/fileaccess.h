@@ -12,7 +12,8 @@ int CheckOpenForReading(const QString& path);
 // Creates path, or truncates it to zero bytes, and writes nothing.
 int CreateEmptyFile(const QString& path);
 
-// Opens an existing regular file for writing without changing a byte of it.
+// Opens a regular file for writing without changing a byte of it, creating
+// it empty when it is not there.
 int CheckOpenForWriting(const QString& path);
 
 // The framework's file-error box: exclamation icon, the text with the full path for %1.

@@ -214,6 +214,21 @@ TEST_F(App, SaveNeverEmptiesTheFileItWasOpenedFrom)
     EXPECT_TRUE(boxes[0].first.contains("already exists"));
 }
 
+TEST_F(App, SaveRecreatesTheOpenedFileOnceItIsGone)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("story.txt"), "once upon a time");
+    ASSERT_TRUE(Open(Path("story.txt")));
+    ASSERT_TRUE(QFile::remove(Path("story.txt")));
+    chosen.push_back(Path("story.txt"));
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(dialogs.size(), 2u) << "a file that is gone is asked for again";
+    EXPECT_TRUE(boxes.empty()) << boxes.front().first.toStdString();
+    EXPECT_TRUE(QFile::exists(Path("story.txt")));
+    EXPECT_EQ(QFileInfo(Path("story.txt")).size(), 0);
+    EXPECT_EQ(Caption(), "story.txt - Tapstorm");
+}
+
 TEST_F(App, SaveAsAsksBeforeReplacing)
 {
     ASSERT_TRUE(Start());
