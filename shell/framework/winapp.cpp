@@ -16,9 +16,18 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-void Print(FILE* stream, const QString& text)
+// False when the text could not be written (a full disk, a closed pipe).
+bool Print(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written;
+}
+
+int PrintAnswer(const QString& text, const QString& program)
+{
+    if (Print(stdout, text)) return 0;
+    Print(stderr, QStringLiteral("%1: write error\n").arg(program));
+    return 1;
 }
 
 QString ProgramName(char** argv)
@@ -202,14 +211,9 @@ int AfxWinMain(int argc, char** argv)
     for (int i = 1; i < argc; ++i) early << QString::fromLocal8Bit(argv[i]);
     CCommandLineInfo info;
     info.Parse(early);
-    if (info.m_shellCommand == CCommandLineInfo::AppHelp) {
-        Print(stdout, UsageText(ProgramName(argv)));
-        return 0;
-    }
-    if (info.m_shellCommand == CCommandLineInfo::AppVersion) {
-        Print(stdout, VersionLine());
-        return 0;
-    }
+    const QString program = ProgramName(argv);
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
+    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
 
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();

@@ -1,5 +1,6 @@
 #include "framework/devicepixels.h"
 #include "framework/messagebox.h"
+#include "framework/winapp.h"
 #include "framework/wnd.h"
 #include "drawingcontext.h"
 
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,3 +137,33 @@ TEST(DevicePixels, RoundOutwardsBothWays)
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the entry with stdout on `target`; returns the exit code.
+int RunWithStdoutOn(const char* target, std::vector<const char*> arguments)
+{
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int fd = ::open(target, O_WRONLY);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+    arguments.insert(arguments.begin(), "tapstorm");
+    arguments.push_back(nullptr);
+    const int code = AfxWinMain(static_cast<int>(arguments.size()) - 1, const_cast<char**>(arguments.data()));
+    std::fflush(stdout);
+    std::clearerr(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    return code;
+}
+
+}  // namespace
+
+TEST(CommandLineAnswers, HelpAndVersionSucceedOnlyWhenWritten)
+{
+    for (const char* option : {"--help", "--version"}) {
+        EXPECT_EQ(RunWithStdoutOn("/dev/null", {option}), 0) << option;
+        EXPECT_NE(RunWithStdoutOn("/dev/full", {option}), 0) << option << ": a write error is not success";
+    }
+}
