@@ -164,9 +164,13 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
     return Template() ? Template()->OpenDocumentFile(path) : nullptr;
 }
 
+// The list is stored as soon as it changes, so a session that ends without
+// the program closing normally (logout, a kill) keeps it too.
 void CWinApp::AddToRecentFileList(const QString& path)
 {
-    if (m_recentFiles) m_recentFiles->Add(path);
+    if (!m_recentFiles) return;
+    m_recentFiles->Add(path);
+    SaveStdProfileSettings();
 }
 
 QStringList CWinApp::RecentFileNames() const
@@ -196,7 +200,9 @@ void CWinApp::OnOpenRecentFile()
     const int index = static_cast<int>(CurrentCommand()) - ID_FILE_MRU_FILE1;
     const QStringList names = RecentFileNames();
     if (index < 0 || index >= names.size()) return;
-    if (!OpenDocumentFile(names[index])) m_recentFiles->Remove(index);
+    if (OpenDocumentFile(names[index])) return;
+    m_recentFiles->Remove(index);
+    SaveStdProfileSettings();
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)

@@ -350,6 +350,30 @@ TEST_F(App, RecentFilesNewestFirstAndKeptAcrossARestart)
     EXPECT_FALSE(settings.contains("Settings/PreviewPages")) << "0 is not written";
 }
 
+TEST_F(App, RecentFilesAreStoredAsSoonAsTheyChange)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("kept.txt"), "");
+    WriteFile(Path("gone.txt"), "");
+    ASSERT_TRUE(Open(Path("gone.txt")));
+    ASSERT_TRUE(Open(Path("kept.txt")));
+    const auto stored = [] {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                           "Tapstorm");
+        settings.beginGroup("Recent File List");
+        QStringList names;
+        for (const QString& key : settings.childKeys()) names << key + "=" + settings.value(key).toString();
+        return names;
+    };
+    const QString kept = FullPathOf(Path("kept.txt"));
+    const QString gone = FullPathOf(Path("gone.txt"));
+    EXPECT_EQ(stored(), (QStringList{"File1=" + kept, "File2=" + gone})) << "written before the program ends";
+
+    QFile::remove(gone);
+    Command(ID_FILE_MRU_FILE2);
+    EXPECT_EQ(stored(), QStringList{"File1=" + kept});
+}
+
 TEST_F(App, PreviewPagesIsWrittenBackWhenNotZero)
 {
     {
