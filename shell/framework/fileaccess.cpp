@@ -42,12 +42,17 @@ int TextIdOfMode(mode_t mode)
     return 0;
 }
 
-// Opens with O_NONBLOCK so a named pipe without a writer cannot hang us,
-// then checks what was actually opened.
+// Anything that is not a plain file is refused before it is opened: opening a
+// device can have effects of its own. The open is non-blocking all the same, and
+// checked again, so a pipe swapped in meanwhile cannot hang us either.
 int OpenAndCheck(const QString& path, int flags)
 {
     if (path.isEmpty()) return AFX_IDP_FILE_BAD_PATH;
     const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::stat(name.constData(), &before) == 0) {
+        if (const int notRegular = TextIdOfMode(before.st_mode)) return notRegular;
+    }
     const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return TextIdOfErrno(errno);
     struct stat status {};
@@ -70,12 +75,6 @@ int CheckOpenForWriting(const QString& path)
 
 int CreateEmptyFile(const QString& path)
 {
-    if (path.isEmpty()) return AFX_IDP_FILE_BAD_PATH;
-    struct stat status {};
-    // Never truncate (or block on) anything that is not a plain file.
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
-        if (const int notRegular = TextIdOfMode(status.st_mode)) return notRegular;
-    }
     return OpenAndCheck(path, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
