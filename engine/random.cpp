@@ -19,9 +19,10 @@ std::int64_t ReadSystemClock()
 
 CalendarClock g_calendarClock = ReadSystemClock;
 
-// Folds any clock reading into 1..2147483646 so the stream never sticks:
-// 0 and the fixed point 2^31 - 1 would, and a count past 2038 no longer fits
-// 32 bits. Readings already in range pass through unchanged.
+// Folds any clock reading into 1..2147483646, where the stream keeps its
+// ranges: 2^31 - 1 (reached in 2038) is a fixed point of the step, negative
+// states leave the range, and later counts no longer fit 32 bits.
+// Readings already in range pass through unchanged.
 std::int32_t FoldIntoSeedRange(std::int64_t seconds)
 {
     const std::int64_t span = kModulus - 1;  // 2147483646 usable states

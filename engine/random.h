@@ -11,7 +11,9 @@ extern std::int32_t g_seed;
 // state := seed, with 0 replaced by 1.
 void SeedRandom(std::int32_t seed);
 
-// Seeds from the calendar clock (whole seconds since 1970 UTC).
+// Seeds from the calendar clock (whole seconds since 1970 UTC). A reading
+// outside 1..2147483646 (before 1970, from 2038-01-19 03:14:07 UTC on) is
+// folded into that range: ((reading - 1) mod 2147483646) + 1.
 void SeedRandomFromClock();
 
 // Advances one step and returns the new state.
