@@ -1,4 +1,5 @@
-# The two everyday commands: `make run` and `make test`. Each installs what is missing and builds first.
+# The two everyday commands: `make run` and `make test`. Each installs what is
+# missing first; the other targets assume the packages are there (`make deps`).
 BUILD_DIR ?= build
 JOBS ?= 2
 SAN_DIR ?= build-sanitize
@@ -10,23 +11,25 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
-$(BUILD_DIR)/CMakeCache.txt: | deps
+$(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR)
 
-build: deps $(BUILD_DIR)/CMakeCache.txt
+build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
+run: deps
+	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/shell/tapstorm
 
-test: build
+test: deps
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
+sanitize:
 	cmake -S . -B $(SAN_DIR) -DTAPSTORM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_DIR) -j$(JOBS)
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \

@@ -11,43 +11,43 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # -R: repeatable output; mono 16-bit at 22.05 kHz keeps the files small.
-make() { sox -R -n -r 22050 -b 16 -c 1 "$@"; }
+generate() { sox -R -n -r 22050 -b 16 -c 1 "$@"; }
 # finish <input> <output> [output options]: normalise to -3 dBFS and encode.
 finish() { local in=$1 out=$2; shift 2; sox -R "$in" "$@" "$out" gain -n -3; }
 
 # A spring: a falling tone wobbling ever slower.
-make "$work/boing.wav" synth 0.8 sine 330-110 synth 0.8 sine fmod 14-4 fade q 0.005 0.8 0.6
+generate "$work/boing.wav" synth 0.8 sine 330-110 synth 0.8 sine fmod 14-4 fade q 0.005 0.8 0.6
 finish "$work/boing.wav" "$out/boing.wav"
 
 # A kick drum: a fast pitch drop with a short tail.
-make "$work/drum.wav" synth 0.4 sine 180/45 fade q 0.001 0.4 0.35
+generate "$work/drum.wav" synth 0.4 sine 180/45 fade q 0.001 0.4 0.35
 finish "$work/drum.wav" "$out/drum.wav"
 
 # A rubber horn: two detuned squares, softened.
-make "$work/honk.wav" synth 0.45 square 330 square 336 remix - vol 0.4 lowpass 1800 tremolo 18 30 fade q 0.01 0.45 0.15
+generate "$work/honk.wav" synth 0.45 square 330 square 336 remix - vol 0.4 lowpass 1800 tremolo 18 30 fade q 0.01 0.45 0.15
 finish "$work/honk.wav" "$out/honk.wav"
 
 # A cork popping: a very short falling blip.
-make "$work/pop.wav" synth 0.1 sine 1500/220 fade q 0.002 0.1 0.07
+generate "$work/pop.wav" synth 0.1 sine 1500/220 fade q 0.002 0.1 0.07
 finish "$work/pop.wav" "$out/pop.ogg"
 
 # A chime: a major chord of plucked bells ringing out.
-make "$work/chime.wav" synth 1.4 pluck C6 pluck E6 pluck G6 remix - fade q 0.002 1.4 1.2
+generate "$work/chime.wav" synth 1.4 pluck C6 pluck E6 pluck G6 remix - fade q 0.002 1.4 1.2
 finish "$work/chime.wav" "$out/chime.ogg"
 
 # A twinkle: four plucked notes climbing.
 notes=(C5 E5 G5 C6)
 for i in "${!notes[@]}"; do
-  make "$work/note$i.wav" synth 0.16 pluck "${notes[$i]}" fade q 0.002 0.16 0.1
+  generate "$work/note$i.wav" synth 0.16 pluck "${notes[$i]}" fade q 0.002 0.16 0.1
 done
 sox "$work"/note{0,1,2,3}.wav "$work/twinkle.wav"
 finish "$work/twinkle.wav" "$out/twinkle.ogg"
 
 # A slide whistle going up, with a little flutter.
-make "$work/whistle.wav" synth 0.7 sine 700/1900 tremolo 7 35 fade q 0.03 0.7 0.15
+generate "$work/whistle.wav" synth 0.7 sine 700/1900 tremolo 7 35 fade q 0.03 0.7 0.15
 finish "$work/whistle.wav" "$out/whistle.mp3" -C 96
 
 # Bubbles: three rising bloops.
-make "$work/bloop.wav" synth 0.14 sine 280/1100 fade q 0.005 0.14 0.05 pad 0 0.04
+generate "$work/bloop.wav" synth 0.14 sine 280/1100 fade q 0.005 0.14 0.05 pad 0 0.04
 sox "$work/bloop.wav" "$work/bloop.wav" "$work/bloop.wav" "$work/bubbles.wav"
 finish "$work/bubbles.wav" "$out/bubbles.flac"
