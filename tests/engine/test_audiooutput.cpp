@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -545,6 +546,24 @@ TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
     CloseAudioOutput();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     EXPECT_TRUE(Play(tone));
+}
+
+TEST_F(AudioOutputTest, OpeningTheDeviceLeavesTheProcessSignalsAlone)
+{
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    CloseAudioOutput();
+    const auto handler = [](int signal) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        return action.sa_handler;
+    };
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    std::vector<void (*)(int)> before;
+    for (int signal : signals) before.push_back(handler(signal));
+    ASSERT_TRUE(Play(tone));
+    for (std::size_t i = 0; i < std::size(signals); ++i) {
+        EXPECT_EQ(handler(signals[i]), before[i]) << "signal " << signals[i];
+    }
 }
 
 }  // namespace
