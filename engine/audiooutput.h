@@ -17,8 +17,8 @@ constexpr unsigned SND_ASYNC = 0x0001;
 // file. Only the newest request counts: one that has not started yet when a
 // newer one comes is dropped, even in the middle of opening its file.
 // Anything that is not a regular file (a named pipe, a device node, a folder)
-// is never opened; formats the mixer reads whole are not opened past a few
-// megabytes, and probing any file reads at most a few more. A file that cannot
+// is never opened; formats the mixer reads whole are not opened past 4 MB, and
+// probing any other file reads at most 16 MB of it (soundfile.h). A file that cannot
 // be played gives the desktop's alert sound. The audio device is opened on
 // first use; without one the program stays silent (one line on stderr).
 // A null path only stops the current sound. Only SND_ASYNC behaviour exists;
