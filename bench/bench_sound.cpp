@@ -1,14 +1,18 @@
 // How long a press waits on sound: PlayRandomSound for a small WAV, a 200 MB
-// WAV, MP3s and a 200 MB file that is not a sound (it plays the alert), and
-// LoadSounds over a folder of 10,000 files. Reported times are the mean of the
+// WAV, MP3s, a 200 MB file that is not a sound (it plays the alert), 2 GB
+// sparse files that only begin like a MIDI file or a RIFF file, and LoadSounds
+// over a folder of 10,000 files. Reported times are the mean of the
 // timed calls; median_us is the figure to hold against the targets (a play
-// under 5 ms, a scan under 50 ms).
+// under 1 ms, a scan under 50 ms). A play only hands the file to the sound
+// thread; settle_ms is how long that thread then took to start the last press's
+// sound (or its alert).
 
 #include "audiooutput.h"
 #include "soundcatalogue.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +20,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +67,16 @@ void WriteNotSound(const fs::path& path, std::uint32_t megabytes)
     const std::string block(1 << 20, 'x');
     std::ofstream out(path, std::ios::binary);
     for (std::uint32_t i = 0; i < megabytes; ++i) out << block;
+}
+
+// A 2 GB file that costs no disk: the signature, then a hole.
+void WriteSparse(const fs::path& path, const char* signature)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
+    const bool written = write(fd, signature, std::strlen(signature)) == ssize_t(std::strlen(signature));
+    if (!written || ftruncate(fd, off_t(2) << 30) != 0) std::fprintf(stderr, "cannot make %s\n", path.c_str());
+    close(fd);
 }
 
 // The shipped MP3 repeated end to end: a long stream of valid frames.
@@ -117,10 +133,15 @@ void PlayOne(benchmark::State& state, const fs::path& file, const char* expected
 
     std::vector<double> seconds;
     for (auto _ : state) seconds.push_back(Timed(state, PlayRandomSound));
-    if (StartedSoundPath() != expected) state.SkipWithError(("did not start: " + expected).c_str());
+    const auto settling = std::chrono::steady_clock::now();
+    const bool settled = WaitForSoundThread(std::chrono::minutes(5));
+    const std::chrono::duration<double, std::milli> settle = std::chrono::steady_clock::now() - settling;
+    if (!settled || StartedSoundPath() != expected) state.SkipWithError(("did not start: " + expected).c_str());
     Report(state, seconds);
+    state.counters["settle_ms"] = settle.count();
 
     PlaySoundA(nullptr, nullptr, SND_ASYNC);
+    WaitForSoundThread();
     ResetSoundCatalogue();
     if (chdir(home) != 0) state.SkipWithError("cannot return to the working folder");
     fs::remove_all(room);
@@ -151,6 +172,16 @@ void BM_PlayNotSound200MB(benchmark::State& state)
     PlayOne(state, g_scratch / "huge.bin", kThemeBell);
 }
 
+void BM_PlaySparseMidi2GB(benchmark::State& state)
+{
+    PlayOne(state, g_scratch / "sparse.mid", kThemeBell);
+}
+
+void BM_PlaySparseRiff2GB(benchmark::State& state)
+{
+    PlayOne(state, g_scratch / "sparse.wav", kThemeBell);
+}
+
 void BM_LoadSounds10000(benchmark::State& state)
 {
     const fs::path room = g_scratch / "room-many";
@@ -178,6 +209,8 @@ BENCHMARK(BM_PlayWav200MB)->UseManualTime()->Iterations(300)->Unit(benchmark::kM
 BENCHMARK(BM_PlayMp3)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayMp3Long)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayNotSound200MB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySparseMidi2GB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySparseRiff2GB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSounds10000)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -193,6 +226,8 @@ int main(int argc, char** argv)
     WriteWav(g_scratch / "huge.wav", 200);
     WriteLongMp3(g_scratch / "long.mp3", 2000);
     WriteNotSound(g_scratch / "huge.bin", 200);
+    WriteSparse(g_scratch / "sparse.mid", "MThd");
+    WriteSparse(g_scratch / "sparse.wav", "RIFF");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CloseAudioOutput();

@@ -1,32 +1,50 @@
 #pragma once
 // The sound service the catalogue plays through, on SDL2_mixer.
+//
+// One sound thread owns the audio device and every mixer call; the calls below
+// only hand it requests, so no file, however large, slow or strange, and no
+// audio device, however slow to open, ever holds up the caller.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 constexpr unsigned SND_ASYNC = 0x0001;
 
-// Starts the file at path (relative to the working directory) playing and
-// returns at once; stops whatever this program was still playing. The file is
-// streamed, so its size does not matter, and anything that is not a regular
-// file (a named pipe, a device node, a folder) is never opened. A file that
-// cannot be played gives the desktop's alert sound. The audio device is opened
-// on first use; without one the program stays silent (one line on stderr).
+// Asks for the file at path (relative to the working directory at the time
+// the sound thread opens it) to play, and returns at once. The sound thread
+// stops whatever this program was still playing, then opens and starts the
+// file. Only the newest request counts: one that has not started yet when a
+// newer one comes is dropped, even in the middle of opening its file.
+// Anything that is not a regular file (a named pipe, a device node, a folder)
+// is never opened; formats the mixer reads whole are not opened past 4 MB, and
+// probing any other file reads at most 16 MB of it (soundfile.h). A file that cannot
+// be played gives the desktop's alert sound. The audio device is opened on
+// first use; without one the program stays silent (one line on stderr).
 // A null path only stops the current sound. Only SND_ASYNC behaviour exists;
-// module is ignored. Returns whether the file itself started.
+// module is ignored. Returns whether a file was asked for: whether it started
+// shows only later (StartedSoundPath).
 bool PlaySoundA(const char* path, void* module, unsigned flags);
 
 // What sounds the alert when the desktop's alert sound file cannot be played
-// (the window shell installs the display's bell here).
+// (the window shell installs the display's bell here). While a QCoreApplication
+// exists the bell is rung on its thread, from its event loop; without one, on
+// the sound thread.
 void SetDisplayBell(std::function<void()> bell);
 
-// Stops the sound and closes the audio device; the next PlaySoundA opens it
-// again. Runs by itself when the process exits.
+// Stops the sound, closes the audio device and ends the sound thread; the next
+// PlaySoundA starts them again. A sound thread stuck in a file for more than
+// two seconds is left behind rather than waited for. Runs by itself when the
+// QCoreApplication is destroyed and when the process exits.
 void CloseAudioOutput();
 
 // Seams for tests.
-// The path of the file the latest PlaySoundA started (the requested file or
-// the alert sound); empty when nothing started or after CloseAudioOutput.
+// Waits until the sound thread has dealt with every request made so far, at
+// most `limit`, then rings on this thread the display bells posted to it;
+// returns whether the sound thread caught up.
+bool WaitForSoundThread(std::chrono::milliseconds limit = std::chrono::seconds(20));
+// The path of the file the latest request started (the requested file or the
+// alert sound); empty when nothing started or after CloseAudioOutput.
 std::string StartedSoundPath();
 // The alert sound file; nullptr restores the freedesktop theme's bell.
 void SetAlertSoundPath(const char* path);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <set>
 #include <string>
 #include <thread>
@@ -182,9 +182,13 @@ protected:
     void SetUp() override
     {
         m_startDirectory = CurrentDirectory();
-        SetDisplayBell([this] { ++m_bells; });
+        SetDisplayBell([this] {
+            ++m_bells;
+            m_bellThread = std::this_thread::get_id();
+        });
         SetAlertSoundPath(nullptr);
         PlaySoundA(nullptr, nullptr, SND_ASYNC);  // opens the device, plays nothing
+        ASSERT_TRUE(WaitForSoundThread());
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;
@@ -197,6 +201,7 @@ protected:
     void TearDown() override
     {
         PlaySoundA(nullptr, nullptr, SND_ASYNC);
+        EXPECT_TRUE(WaitForSoundThread());
         SetDisplayBell(nullptr);
         SetAlertSoundPath(nullptr);
         ResetSoundCatalogue();
@@ -208,6 +213,15 @@ protected:
         const fs::path path = g_folder / name;
         if (!fs::exists(path)) WriteTone(path, frequency, amplitude, seconds);
         return path;
+    }
+
+    // Asks for the file and waits for the sound thread; true when that file started.
+    static bool Play(const fs::path& path)
+    {
+        const bool asked = PlaySoundA(path.c_str(), nullptr, SND_ASYNC);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(WaitForSoundThread()) << "the sound thread is stuck on " << path;
+        return asked && StartedSoundPath() == path.string();
     }
 
     // The alert expected on this machine: the theme's bell, or the display bell without it.
@@ -224,14 +238,14 @@ protected:
 
     std::string m_startDirectory;
     int m_bells = 0;
+    std::thread::id m_bellThread;
 };
 
 TEST_F(AudioOutputTest, ToneReachesTheOutput)
 {
     const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
     const OutputTap tap(Output());
-    ASSERT_TRUE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
-    EXPECT_EQ(StartedSoundPath(), tone.string());
+    ASSERT_TRUE(Play(tone));
 
     const auto samples = tap.WaitForSound(1000, Samples(0.2));
     const std::size_t start = FirstAbove(samples, 1000);
@@ -248,11 +262,10 @@ TEST_F(AudioOutputTest, SecondStartCutsTheFirst)
     const fs::path longTone = Tone("long440.wav", 440, 8000, 4.0);
     const fs::path shortTone = Tone("short880.wav", 880, 16000, 0.3);
     const OutputTap tap(Output());
-    ASSERT_TRUE(PlaySoundA(longTone.c_str(), nullptr, SND_ASYNC));
+    ASSERT_TRUE(Play(longTone));
     ASSERT_NE(FirstAbove(tap.WaitForSound(6000), 6000), npos);
 
-    ASSERT_TRUE(PlaySoundA(shortTone.c_str(), nullptr, SND_ASYNC));
-    EXPECT_EQ(StartedSoundPath(), shortTone.string());
+    ASSERT_TRUE(Play(shortTone));
     const auto samples = tap.WaitForSound(12000, Samples(0.9));
     const std::size_t start = FirstAbove(samples, 12000);
     ASSERT_NE(start, npos);
@@ -299,7 +312,7 @@ TEST_F(AudioOutputTest, UnplayableEntriesGiveTheAlert)
         SCOPED_TRACE(unplayable.label);
         const fs::path path = unplayable.make(g_folder);
         const int bells = m_bells;
-        EXPECT_FALSE(PlaySoundA(path.c_str(), nullptr, SND_ASYNC));
+        EXPECT_FALSE(Play(path));
         ExpectAlert(bells);
     }
 }
@@ -307,13 +320,132 @@ TEST_F(AudioOutputTest, UnplayableEntriesGiveTheAlert)
 TEST_F(AudioOutputTest, LargeFilesPlayByTheirSignature)
 {
     const fs::path longWav = Tone("thirty-seconds.wav", 440, 10000, 30);  // over 5 MB
-    EXPECT_TRUE(PlaySoundA(longWav.c_str(), nullptr, SND_ASYNC));
-    EXPECT_EQ(StartedSoundPath(), longWav.string());
+    EXPECT_TRUE(Play(longWav));
 
     const fs::path text = g_folder / "big.txt";
     std::ofstream(text) << std::string(6 << 20, 'a');
-    EXPECT_FALSE(PlaySoundA(text.c_str(), nullptr, SND_ASYNC));
+    EXPECT_FALSE(Play(text));
     ExpectAlert();
+}
+
+// 2 GB files that cost no disk: their first bytes, then a hole. Each one only
+// begins like a sound, and each used to hold a press for seconds while the
+// mixer read it whole into memory.
+struct HugeCase {
+    const char* label;
+    std::string head;
+};
+
+const std::vector<HugeCase> kHugeSparse = {
+    {"MIDI header", "MThd"},
+    {"RIFF of no sound kind (taken for a tracker module)", "RIFF"},
+    {"WAV with a 2 GB LIST chunk", std::string("RIFF\xf0\xff\xff\xff" "WAVE" "LIST\xf0\xff\xff\x7f", 20)},
+    {"MP3 with a 256 MB ID3 tag", std::string("ID3\x04\x00\x00\x7f\x7f\x7f\x7f", 10)},
+};
+
+void WriteSparse(const fs::path& path, const std::string& head)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, head.data(), head.size()), ssize_t(head.size()));
+    ASSERT_EQ(ftruncate(fd, off_t(2) << 30), 0);
+    close(fd);
+}
+
+// The process's resident size in bytes: its peak since ResetPeakResident when
+// the kernel keeps one, else its current size.
+std::int64_t ResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::int64_t peak = -1;
+    std::int64_t now = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stoll(line.substr(6)) * 1024;
+        if (line.rfind("VmRSS:", 0) == 0) now = std::stoll(line.substr(6)) * 1024;
+    }
+    return std::max(peak, now);
+}
+
+// AddressSanitizer writes shadow memory an eighth the size of every allocation,
+// so a decoder's untouched allocation for a chunk it then fails to read counts
+// as resident there, though it costs nothing in a normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocationsCostShadow = true;
+#else
+constexpr bool kAllocationsCostShadow = false;
+#endif
+
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
+{
+    const fs::path room = g_folder / "hugeroom";
+    ASSERT_EQ(chdir(g_folder.c_str()), 0);
+    for (const HugeCase& huge : kHugeSparse) {
+        SCOPED_TRACE(huge.label);
+        fs::remove_all(room);
+        fs::create_directories(room / "sounds");
+        WriteSparse(room / "sounds" / "huge", huge.head);
+        ASSERT_EQ(chdir(room.c_str()), 0);
+        ResetSoundCatalogue();
+        LoadSounds();
+        ASSERT_EQ(g_soundCount, 1);
+
+        ResetPeakResident();
+        const std::int64_t before = ResidentBytes();
+        const int bells = m_bells;
+        // Every press used to block for seconds; the best of three keeps a
+        // busy machine's scheduling out of the bound of one frame.
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int press = 0; press < 3; ++press) {
+            const auto start = std::chrono::steady_clock::now();
+            PlayRandomSound();
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        }
+        EXPECT_LT(fastest, 16ms) << "a press waited on the file";
+        ASSERT_TRUE(WaitForSoundThread(10s)) << "the sound thread is stuck on the file";
+        ExpectAlert(bells);
+        if (!kAllocationsCostShadow) {
+            EXPECT_LE(ResidentBytes() - before, std::int64_t(64) << 20);
+        }
+        ASSERT_EQ(chdir(g_folder.c_str()), 0);
+    }
+    fs::remove_all(room);
+}
+
+TEST_F(AudioOutputTest, NewestPressWinsOverFilesNotStartedYet)
+{
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    std::vector<fs::path> huge;
+    for (std::size_t i = 0; i < kHugeSparse.size(); ++i) {
+        huge.push_back(g_folder / ("huge" + std::to_string(i)));
+        WriteSparse(huge.back(), kHugeSparse[i].head);
+    }
+    // Alerts for the files dealt with before the tone came ring the display
+    // bell, so the output holds nothing but the tone.
+    SetAlertSoundPath("/nonexistent/bell.oga");
+    const OutputTap tap(Output());
+    for (int round = 0; round < 5; ++round) {
+        for (const fs::path& path : huge) PlaySoundA(path.c_str(), nullptr, SND_ASYNC);
+    }
+    PlaySoundA(tone.c_str(), nullptr, SND_ASYNC);
+    ASSERT_TRUE(WaitForSoundThread(10s));
+    EXPECT_EQ(StartedSoundPath(), tone.string());
+
+    // What is heard last is the tone, whole: neither cut short nor followed by an alert.
+    const auto samples = tap.WaitUntil([&](const std::vector<std::int16_t>& written) {
+        const std::size_t start = FirstAbove(written, 9000);
+        return start != npos && written.size() >= start + Samples(0.8);
+    });
+    const std::size_t start = FirstAbove(samples, 9000);
+    ASSERT_NE(start, npos) << "the tone was never heard";
+    ASSERT_GE(samples.size(), start + Samples(0.8));
+    EXPECT_NEAR(LeftZeroCrossings(samples, start, start + Samples(0.4)), 352, 6);  // 440 Hz over 0.4 s
+    EXPECT_EQ(Peak(samples, start + Samples(0.55), start + Samples(0.8)), 0);
+    for (const fs::path& path : huge) fs::remove(path);
 }
 
 TEST_F(AudioOutputTest, AlertSoundReachesTheOutput)
@@ -321,7 +453,7 @@ TEST_F(AudioOutputTest, AlertSoundReachesTheOutput)
     if (!fs::exists(kThemeBell)) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
     std::ofstream(g_folder / "notes.txt") << "not a sound";
     const OutputTap tap(Output());
-    EXPECT_FALSE(PlaySoundA((g_folder / "notes.txt").c_str(), nullptr, SND_ASYNC));
+    EXPECT_FALSE(Play(g_folder / "notes.txt"));
     EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos);
 }
 
@@ -332,8 +464,10 @@ TEST_F(AudioOutputTest, WithoutTheThemeTheDisplayBellRings)
         SCOPED_TRACE(alert);
         SetAlertSoundPath(alert);
         const int bells = m_bells;
-        EXPECT_FALSE(PlaySoundA((g_folder / "notes.txt").c_str(), nullptr, SND_ASYNC));
+        EXPECT_FALSE(Play(g_folder / "notes.txt"));
         EXPECT_EQ(m_bells, bells + 1);
+        // The display belongs to the application's thread, never to the sound thread.
+        EXPECT_EQ(m_bellThread, std::this_thread::get_id());
         EXPECT_EQ(StartedSoundPath(), "");
     }
 }
@@ -342,19 +476,15 @@ TEST_F(AudioOutputTest, NamedPipeDoesNotBlock)
 {
     const fs::path pipe = g_folder / "pipe.wav";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    auto played = std::async(std::launch::async, [&] {
-        const bool started = PlaySoundA(pipe.c_str(), nullptr, SND_ASYNC);
-        SDL_TLSCleanup();  // SDL's per-thread error text, kept for threads it did not make
-        return started;
-    });
-    const bool returned = played.wait_for(10s) == std::future_status::ready;
-    if (!returned) {
+    PlaySoundA(pipe.c_str(), nullptr, SND_ASYNC);
+    const bool caughtUp = WaitForSoundThread(10s);
+    if (!caughtUp) {
         // Give the blocked open a writer so the test can finish and report.
         const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) close(writer);
     }
-    ASSERT_TRUE(returned) << "opening a named pipe blocked";
-    EXPECT_FALSE(played.get());
+    ASSERT_TRUE(caughtUp) << "opening a named pipe blocked the sound thread";
+    EXPECT_NE(StartedSoundPath(), pipe.string());
     ExpectAlert();
     fs::remove(pipe);
 }
@@ -371,9 +501,9 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
         SCOPED_TRACE(path);
         formats.insert(fs::path(path).extension().string());
         PlaySoundA(nullptr, nullptr, SND_ASYNC);
+        ASSERT_TRUE(WaitForSoundThread());
         const OutputTap tap(Output());
-        EXPECT_TRUE(PlaySoundA(path.c_str(), nullptr, SND_ASYNC));
-        EXPECT_EQ(StartedSoundPath(), path);
+        EXPECT_TRUE(Play(path));
         EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos) << "silent";
     }
     EXPECT_EQ(formats, (std::set<std::string>{".flac", ".mp3", ".ogg", ".wav"}));
@@ -391,6 +521,7 @@ TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
     ASSERT_EQ(g_soundCount, 1);
 
     PlayRandomSound();
+    ASSERT_TRUE(WaitForSoundThread());
     EXPECT_EQ(StartedSoundPath(), "sounds/" + name);
     EXPECT_EQ(m_bells, 0);
 }
@@ -398,9 +529,10 @@ TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
 TEST_F(AudioOutputTest, EmptyCatalogueTakesTheDrawAndPlaysNothing)
 {
     const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
-    ASSERT_TRUE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
+    ASSERT_TRUE(Play(tone));
     SeedRandom(1);
     PlayRandomSound();
+    ASSERT_TRUE(WaitForSoundThread());
     EXPECT_EQ(g_seed, 16807);
     EXPECT_EQ(StartedSoundPath(), tone.string());  // the sound already playing goes on
     EXPECT_EQ(m_bells, 0);
@@ -413,8 +545,8 @@ TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
-        EXPECT_FALSE(PlaySoundA("readme.txt", nullptr, SND_ASYNC));
+        EXPECT_FALSE(Play(tone));
+        EXPECT_FALSE(Play("readme.txt"));
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -424,7 +556,25 @@ TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
 
     CloseAudioOutput();
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    EXPECT_TRUE(PlaySoundA(tone.c_str(), nullptr, SND_ASYNC));
+    EXPECT_TRUE(Play(tone));
+}
+
+TEST_F(AudioOutputTest, OpeningTheDeviceLeavesTheProcessSignalsAlone)
+{
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    CloseAudioOutput();
+    const auto handler = [](int signal) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        return action.sa_handler;
+    };
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    std::vector<void (*)(int)> before;
+    for (int signal : signals) before.push_back(handler(signal));
+    ASSERT_TRUE(Play(tone));
+    for (std::size_t i = 0; i < std::size(signals); ++i) {
+        EXPECT_EQ(handler(signals[i]), before[i]) << "signal " << signals[i];
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Opening a file from the `sounds` folder for the mixer, without letting the
+// file decide how long that takes or how much memory it costs: the files are
+// whatever was dropped there, of any size and content.
+
+#include <functional>
+
+typedef struct _Mix_Music Mix_Music;
+
+// Opens the file at path as music for Mix_PlayMusic, or returns nullptr when it
+// is not a regular file, not a sound, or too large for a format the mixer reads
+// whole. Anything that is not a regular file (a named pipe, a device node, a
+// folder) is never opened, and nothing blocks on it.
+// While the mixer probes the file, at most kOpeningReadLimit bytes are read,
+// and `abandoned` is asked before every read: once it says true the opening
+// fails at the next read. After a successful opening, reads (made by the mixer
+// while it plays) are neither limited nor abandoned.
+// Call on the thread that owns the mixer, with the audio device open.
+Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned);
+
+// Formats the mixer keeps whole in memory (MIDI, tracker modules, and anything
+// it cannot tell apart from one) are not opened past this size.
+constexpr long long kLargestWholeFile = 4 << 20;
+// What probing a file that decodes as it plays may read before it counts as
+// unplayable: far above any real header, far below the size of memory.
+constexpr long long kOpeningReadLimit = 16 << 20;
