@@ -8,8 +8,6 @@
 #include "view.h"
 #include "winapp.h"
 
-#include <QFileInfo>
-
 const CMessageMap* CDocument::GetThisMessageMap()
 {
     static const CMessageMapEntry entries[] = {
@@ -44,14 +42,14 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    const bool keepContent = m_contentFromFile && FullPathOf(path) == m_pathName;
-    if (const int error = keepContent ? CheckOpenForWriting(path) : CreateEmptyFile(path)) {
+    bool keptContent = false;
+    if (const int error = CreateEmptyFile(path, m_contentFromFile ? m_pathName : QString(), &keptContent)) {
         ReportFileError(error, path);
         return false;
     }
     CArchive archive(CArchive::store);
     Serialize(archive);
-    if (!keepContent) m_contentFromFile = false;
+    if (!keptContent) m_contentFromFile = false;
     SetModifiedFlag(false);
     return true;
 }
@@ -67,7 +65,7 @@ bool CDocument::SaveModified()
 void CDocument::SetPathName(const QString& path, bool addToRecentList)
 {
     m_pathName = FullPathOf(path);
-    SetTitle(QFileInfo(m_pathName).fileName());
+    SetTitle(DisplayPath(m_pathName.mid(m_pathName.lastIndexOf('/') + 1)));
     if (addToRecentList && AfxGetApp()) AfxGetApp()->AddToRecentFileList(m_pathName);
 }
 
@@ -85,8 +83,7 @@ void CDocument::UpdateFrameTitle()
 
 bool CDocument::DoFileSave()
 {
-    const QFileInfo file(m_pathName);
-    if (m_pathName.isEmpty() || !file.exists() || !file.isWritable()) return DoSave(QString());
+    if (!PathExists(m_pathName) || !PathIsWritable(m_pathName)) return DoSave(QString());
     return DoSave(m_pathName);
 }
 

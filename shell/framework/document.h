@@ -30,8 +30,9 @@ public:
     // reported and leaves the document as it was.
     virtual bool OnOpenDocument(const QString& path);
     // Creates or truncates path and stores the document in it. The file the
-    // document was opened from is never truncated: the document holds none of
-    // its content, so that file is only checked for writing and left as it is.
+    // document was opened from is never truncated, under whatever name it is
+    // saved: the document holds none of its content, so that file is only
+    // checked for writing and left as it is.
     virtual bool OnSaveDocument(const QString& path);
     virtual void Serialize(CArchive&) {}
     // Asks to save only when modified; true when closing may go on.

@@ -1,11 +1,10 @@
 #include "filedialog.h"
 
+#include "fileaccess.h"
 #include "messagebox.h"
 #include "resources.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace {
 
@@ -27,10 +26,10 @@ QString AllFilesFilter()
 
 bool ConfirmReplace(const QString& path)
 {
-    const QByteArray fullPath = QDir::toNativeSeparators(path).toLocal8Bit();
+    const QByteArray fullPath = DisplayPath(path).toUtf8();
     const std::string_view argument(fullPath.constData(), static_cast<std::size_t>(fullPath.size()));
     const std::string text = FormatMessageText(Text(AFX_IDP_FILE_REPLACE).toStdString(), std::span(&argument, 1));
-    return AfxMessageBox(QString::fromLocal8Bit(text.c_str()), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return AfxMessageBox(QString::fromUtf8(text.c_str()), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 QString RunDialog(QWidget* parent, bool open, const QString& proposed)
@@ -41,9 +40,13 @@ QString RunDialog(QWidget* parent, bool open, const QString& proposed)
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // The replace question is ours, with the framework's wording.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!proposed.isEmpty()) dialog.selectFile(proposed);
+    // The dialog knows names only as text; a proposed name it cannot show
+    // exactly comes back as its display form and is mapped back to its bytes.
+    const QString shown = DisplayPath(proposed);
+    if (!proposed.isEmpty()) dialog.selectFile(shown);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString selected = dialog.selectedFiles().constFirst();
+    return shown != proposed && selected == shown ? proposed : selected;
 }
 
 }  // namespace
@@ -60,8 +63,8 @@ QString PromptFileName(QWidget* parent, bool open, const QString& proposed)
             g_fileDialogHook ? g_fileDialogHook(open, proposed) : RunDialog(parent, open, proposed);
         if (chosen.isEmpty()) return chosen;
         // Declining to replace a file means choosing again.
-        if (!open && QFileInfo::exists(chosen) && !ConfirmReplace(chosen)) continue;
-        QDir::setCurrent(QFileInfo(chosen).absolutePath());
+        if (!open && PathExists(chosen) && !ConfirmReplace(chosen)) continue;
+        SetWorkingDirectory(FolderOf(chosen));
         return chosen;
     }
 }

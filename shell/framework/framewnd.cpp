@@ -1,6 +1,7 @@
 #include "framewnd.h"
 
 #include "document.h"
+#include "fileaccess.h"
 #include "framewidget.h"
 #include "messagebox.h"
 #include "view.h"
@@ -153,7 +154,7 @@ void CFrameWnd::UpdateRecentFileItems()
     auto* menu = qobject_cast<QMenu*>(m_recentPlaceholder->parent());
     for (int i = 0; i < names.size(); ++i) {
         const UINT command = static_cast<UINT>(ID_FILE_MRU_FILE1 + i);
-        QString text = names[i];
+        QString text = DisplayPath(names[i]);
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text.replace('&', "&&")), menu);
         action->setData(command);
         action->setEnabled(IsCommandEnabled(command));

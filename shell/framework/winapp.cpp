@@ -2,6 +2,8 @@
 
 #include "doctemplate.h"
 #include "document.h"
+#include "endsignals.h"
+#include "fileaccess.h"
 #include "filedialog.h"
 #include "framewnd.h"
 #include "resources.h"
@@ -10,7 +12,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +38,61 @@ int PrintAnswer(const QString& text, const QString& program)
 QString ProgramName(char** argv)
 {
     return argv && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tapstorm");
+}
+
+// The arguments as their bytes, so a file name that is not UTF-8 still names its file.
+QStringList NativeArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << PathFromNative(argv[i]);
+    return arguments;
+}
+
+// The options the Qt application object takes for itself, and whether each
+// takes the next argument as its value. They are not ours to refuse.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},       {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true}, {"icon", true},               {"session", true},       {"display", true},
+    {"name", true},        {"visual", true},             {"style", true},         {"stylesheet", true},
+    {"reverse", false},    {"sync", false},              {"nograb", false},       {"dograb", false},
+    {"widgetcount", false}, {"testability", false},      {"qmljsdebugger", false},
+};
+
+// The arguments without Qt's own options, as the Qt application object will leave them.
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--") {
+            ours << arguments.mid(i);
+            break;
+        }
+        QString name = argument.startsWith("--") ? argument.mid(2) : argument.mid(1);
+        const bool inlineValue = name.contains('=');
+        name = name.section('=', 0, 0);
+        const auto* option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                          [&](const QtOption& o) { return name == QLatin1String(o.name); });
+        if (!argument.startsWith('-') || option == std::end(kQtOptions)) {
+            ours << argument;
+        } else if (option->takesValue && !inlineValue) {
+            ++i;
+        }
+    }
+    return ours;
+}
+
+// A process ending through exit() from inside the event loop (Qt does so
+// when the display connection breaks) runs the static destructors while Qt's
+// GUI state may already be gone; the windows are then left alone, not deleted.
+void AbandonWindowsAtExit()
+{
+    if (CWinApp* app = AfxGetApp()) app->AbandonWindows();
 }
 
 }  // namespace
@@ -85,8 +145,24 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    QApplication::exec();
+    if (!m_ending) QApplication::exec();
     return ExitInstance();
+}
+
+void CWinApp::OnEndSignal()
+{
+    m_ending = true;
+    OnAppExit();
+    // Leaves modal dialogs' loops too; one started after this returns at once.
+    QCoreApplication::exit(0);
+}
+
+void CWinApp::AbandonWindows()
+{
+    static auto* const abandoned = new std::vector<std::unique_ptr<CSingleDocTemplate>>;
+    for (auto& docTemplate : m_templates) abandoned->push_back(std::move(docTemplate));
+    m_templates.clear();
+    m_pMainWnd = nullptr;
 }
 
 void CWinApp::SetRegistryKey(const QString& key)
@@ -109,13 +185,14 @@ void CWinApp::LoadStdProfileSettings(int size)
     m_previewPages = settings->value("Settings/PreviewPages", 0).toInt();
 }
 
+// The recent-file list was stored when it changed; writing it again here
+// would undo what another copy stored since.
 void CWinApp::SaveStdProfileSettings()
 {
-    if (!m_recentFiles) return;
-    // An unwritable settings file is not worth stopping for; the list is simply not kept.
+    if (!m_recentFiles || m_previewPages == 0) return;
+    // An unwritable settings file is not worth stopping for; the value is simply not kept.
     auto settings = OpenSettings();
-    m_recentFiles->WriteList(*settings);
-    if (m_previewPages != 0) settings->setValue("Settings/PreviewPages", m_previewPages);
+    settings->setValue("Settings/PreviewPages", m_previewPages);
     settings->sync();
 }
 
@@ -169,8 +246,7 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
 void CWinApp::AddToRecentFileList(const QString& path)
 {
     if (!m_recentFiles) return;
-    m_recentFiles->Add(path);
-    SaveStdProfileSettings();
+    m_recentFiles->AddAndStore(*OpenSettings(), path);
 }
 
 QStringList CWinApp::RecentFileNames() const
@@ -201,8 +277,7 @@ void CWinApp::OnOpenRecentFile()
     const QStringList names = RecentFileNames();
     if (index < 0 || index >= names.size()) return;
     if (OpenDocumentFile(names[index])) return;
-    m_recentFiles->Remove(index);
-    SaveStdProfileSettings();
+    m_recentFiles->RemoveAndStore(*OpenSettings(), names[index]);
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
@@ -212,19 +287,23 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
 
 int AfxWinMain(int argc, char** argv)
 {
-    // Help and version need no display.
-    QStringList early;
-    for (int i = 1; i < argc; ++i) early << QString::fromLocal8Bit(argv[i]);
+    // Help, version and a bad option need no display.
     CCommandLineInfo info;
-    info.Parse(early);
+    info.Parse(WithoutQtOptions(NativeArguments(argc, argv)));
     const QString program = ProgramName(argv);
     if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
     if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
+    if (info.m_shellCommand == CCommandLineInfo::BadOption) {
+        Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+        return 2;
+    }
 
+    std::atexit(AbandonWindowsAtExit);
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
-    app->m_arguments = QApplication::arguments().mid(1);
+    app->m_arguments = NativeArguments(argc, argv);
+    const EndSignals endSignals([app] { app->OnEndSignal(); });
     if (!app->InitInstance()) {
         app->ExitInstance();
         return app->ExitCode();

@@ -32,11 +32,19 @@ public:
     virtual int ExitInstance();
     // The message loop, until the main frame closes; then ExitInstance.
     int Run();
+    // SIGTERM, SIGINT or SIGHUP: ends the program as File Exit does, from
+    // within a modal dialog as well, and before the loop has started.
+    void OnEndSignal();
+    // Lets go of the document, frame and view without destroying them, for a
+    // process that ends without its event loop returning (a lost display).
+    void AbandonWindows();
 
     // Names the settings store: organisation key, then the application's title.
     void SetRegistryKey(const QString& key);
     // Reads the recent-file list of `size` names and "PreviewPages".
     void LoadStdProfileSettings(int size);
+    // Writes "PreviewPages" when not 0. The recent-file list is merged into
+    // the store whenever it changes, and not written here.
     void SaveStdProfileSettings();
     // The application takes ownership.
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
@@ -75,11 +83,13 @@ private:
     std::optional<CRecentFileList> m_recentFiles;
     int m_previewPages = 0;
     int m_exitCode = 0;
+    bool m_ending = false;
     std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
 };
 
 CWinApp* AfxGetApp();
 
-// The program's entry: answers --help and --version, makes the Qt
-// application, runs InitInstance and the message loop.
+// The program's entry: answers --help, --version and a bad option, makes the
+// Qt application, runs InitInstance and the message loop. File names on the
+// command line are taken as their bytes.
 int AfxWinMain(int argc, char** argv);

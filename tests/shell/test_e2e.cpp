@@ -4,118 +4,26 @@
 
 #include "viewfixture.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-#include <functional>
+#include "programfixture.h"
 
 namespace {
 
 constexpr int g_programClock = 1700000000;
 constexpr QSize g_screen{1024, 768};
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-            GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh brings them)";
-        ASSERT_TRUE(home.isValid());
+        ProgramFixture::SetUp();
+        RequireServerTools();
+        if (IsSkipped() || HasFatalFailure()) return;
+        screenSize = g_screen;
         StartServer();
-        StartProgram();
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(3000);
-        }
-        if (display) XCloseDisplay(display);
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            if (!server.waitForFinished(3000)) server.kill();
-            server.waitForFinished(3000);
-        }
-    }
-
-    void StartServer()
-    {
-        // -displayfd picks a free display number and reports it once the server is ready.
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                              QStringLiteral("%1x%2x24").arg(g_screen.width()).arg(g_screen.height()),
-                              "-nolisten", "tcp", "-nolisten", "unix", "-noreset"});
-        ASSERT_TRUE(server.waitForStarted(5000));
-        QByteArray number;
-        QElapsedTimer timer;
-        timer.start();
-        while (!number.contains('\n') && timer.elapsed() < 10000 && server.state() == QProcess::Running) {
-            server.waitForReadyRead(200);
-            number += server.readAllStandardOutput();
-        }
-        ASSERT_TRUE(number.contains('\n')) << "Xvfb did not report a display";
-        displayName = ":" + QString::fromLatin1(number.trimmed());
-        display = XOpenDisplay(displayName.toLatin1().constData());
-        ASSERT_NE(display, nullptr);
-    }
-
-    void StartProgram()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", displayName);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_RUNTIME_DIR", home.path());
-        environment.insert("SDL_AUDIODRIVER", "dummy");
-        environment.insert("TAPSTORM_CLOCK", QString::number(g_programClock));
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(home.path());
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(TAPSTORM_PROGRAM, {});
-        ASSERT_TRUE(program.waitForStarted(5000));
-    }
-
-    void XDoTool(const QStringList& arguments)
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", displayName);
-        tool.setProcessEnvironment(environment);
-        tool.start("xdotool", arguments);
-        ASSERT_TRUE(tool.waitForFinished(5000));
-        lastOutput = tool.readAllStandardOutput();
-    }
-
-    QImage Screen(const QRect& area)
-    {
-        XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(),
-                                 static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
-                                 ZPixmap);
-        QImage image(area.size(), QImage::Format_RGB32);
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                image.setPixel(x, y, 0xFF000000 | static_cast<QRgb>(XGetPixel(shot, x, y)));
-        XDestroyImage(shot);
-        return image;
-    }
-
-    // Waits up to 10 s for the condition on the screen.
-    bool WaitFor(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            if (condition()) return true;
-            QThread::msleep(50);
-        }
-        return condition();
+        if (HasFatalFailure()) return;
+        QProcessEnvironment clock;
+        clock.insert("TAPSTORM_CLOCK", QString::number(g_programClock));
+        StartProgram({}, clock);
     }
 
     // The light-blue client area of the play view.
@@ -139,12 +47,6 @@ protected:
 
     bool ViewShows(const QImage& expected) { return Screen(view) == expected; }
 
-    QTemporaryDir home;
-    QProcess server;
-    QProcess program;
-    QString displayName;
-    Display* display = nullptr;
-    QByteArray lastOutput;
     QRect view;
 };
 

@@ -1,0 +1,178 @@
+#pragma once
+// Include after every other header. The built program as a process with a home, settings folder and working
+// directory of its own, on a private Xvfb (real key and mouse input through
+// xdotool, the screen read back with XGetImage) or on no display at all.
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+// Last: Xlib's macros (None, Status, Bool) clash with names in other headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(3000);
+        }
+        CloseDisplay();
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            if (!server.waitForFinished(3000)) server.kill();
+            server.waitForFinished(3000);
+        }
+    }
+
+    // Skips the test when Xvfb or xdotool is missing.
+    void RequireServerTools()
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh brings them)";
+    }
+
+    void StartServer()
+    {
+        // -displayfd picks a free display number and reports it once the server is ready.
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                              QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                              "-nolisten", "tcp", "-nolisten", "unix", "-noreset"});
+        ASSERT_TRUE(server.waitForStarted(5000));
+        QByteArray number;
+        QElapsedTimer timer;
+        timer.start();
+        while (!number.contains('\n') && timer.elapsed() < 10000 && server.state() == QProcess::Running) {
+            server.waitForReadyRead(200);
+            number += server.readAllStandardOutput();
+        }
+        ASSERT_TRUE(number.contains('\n')) << "Xvfb did not report a display";
+        displayName = ":" + QString::fromLatin1(number.trimmed());
+        display = XOpenDisplay(displayName.toLatin1().constData());
+        ASSERT_NE(display, nullptr);
+    }
+
+    // Our own connection goes first: Xlib ends a process whose server vanishes.
+    void KillServer()
+    {
+        CloseDisplay();
+        server.kill();
+        server.waitForFinished(3000);
+    }
+
+    // On the private server when there is one, otherwise without any display.
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        if (!displayName.isEmpty()) environment.insert("DISPLAY", displayName);
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        return environment;
+    }
+
+    // extra: variables set on top of Environment().
+    void StartProgram(const QStringList& arguments = {}, const QProcessEnvironment& extra = {})
+    {
+        QProcessEnvironment environment = Environment();
+        environment.insert(extra);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(home.path());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(TAPSTORM_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForStarted(5000));
+    }
+
+    // Sends the signal; true when the program ended within timeoutMs.
+    bool SignalAndWait(int signal, int timeoutMs)
+    {
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        return program.waitForFinished(timeoutMs);
+    }
+
+    void XDoTool(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", displayName);
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", arguments);
+        ASSERT_TRUE(tool.waitForFinished(5000));
+        lastOutput = tool.readAllStandardOutput();
+    }
+
+    // The id of a window whose caption matches, once it is there (up to 10 s).
+    QByteArray WaitForWindow(const QString& caption)
+    {
+        WaitFor([&] {
+            XDoTool({"search", "--name", caption});
+            return !lastOutput.trimmed().isEmpty();
+        });
+        return lastOutput.trimmed();
+    }
+
+    QImage Screen(const QRect& area)
+    {
+        XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(),
+                                 static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                                 ZPixmap);
+        QImage image(area.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                image.setPixel(x, y, 0xFF000000 | static_cast<QRgb>(XGetPixel(shot, x, y)));
+        XDestroyImage(shot);
+        return image;
+    }
+
+    // Waits up to timeoutMs for the condition.
+    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (condition()) return true;
+            QThread::msleep(50);
+        }
+        return condition();
+    }
+
+    // The program's recent-file list as stored (byte names read back as bytes).
+    QVariant StoredRecentFile(int number) const
+    {
+        QSettings settings(home.filePath("config/Local AppWizard-Generated Applications/Tapstorm.conf"),
+                           QSettings::IniFormat);
+        return settings.value(QStringLiteral("Recent File List/File%1").arg(number));
+    }
+
+    QSize screenSize{1024, 768};
+    QTemporaryDir home;
+    QProcess server;
+    QProcess program;
+    QString displayName;
+    Display* display = nullptr;
+    QByteArray lastOutput;
+
+private:
+    void CloseDisplay()
+    {
+        if (display) XCloseDisplay(display);
+        display = nullptr;
+    }
+};
