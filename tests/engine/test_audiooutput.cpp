@@ -366,10 +366,10 @@ std::int64_t ResidentBytes()
     return std::max(peak, now);
 }
 
-// AddressSanitizer writes shadow memory an eighth the size of every allocation,
-// so a decoder's untouched allocation for a chunk it then fails to read counts
-// as resident there, though it costs nothing in a normal build.
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers write shadow memory for every allocation, so a decoder's
+// untouched allocation for a chunk it then fails to read counts as resident
+// there, though it costs nothing in a normal build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kAllocationsCostShadow = true;
 #else
 constexpr bool kAllocationsCostShadow = false;
