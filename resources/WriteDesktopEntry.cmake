@@ -1,6 +1,6 @@
 # Runs at install time, when the real prefix is known: writes the desktop entry
-# whose Exec= and Path= name the installed program and its sounds.
-#   TEMPLATE, OUTPUT: the entry's template and where to write it
+# whose Exec= and Path= name the installed program and its sounds, and installs it.
+#   TEMPLATE: the entry's template; WORK_FOLDER: where to write it first
 #   BINDIR, DATADIR: install folders, relative to the prefix or absolute
 
 function(FullInstallPath folder result)
@@ -32,4 +32,10 @@ FullInstallPath("${BINDIR}" bindir)
 FullInstallPath("${DATADIR}" datadir)
 DesktopExecArgument("${bindir}/tapstorm" TAPSTORM_EXEC)
 DesktopString("${datadir}/tapstorm" TAPSTORM_PATH)
-configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
+# One file for each destination, so installs to two places at once (a package
+# being made while another prefix is installed) never share it.
+string(MD5 destination_key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+get_filename_component(entry_name "${TEMPLATE}" NAME_WLE)
+set(entry "${WORK_FOLDER}/${destination_key}/${entry_name}")
+configure_file("${TEMPLATE}" "${entry}" @ONLY)
+file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${entry}")
