@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 SAN_DIR ?= build-sanitize
 
-.PHONY: all deps build run test bench sanitize install clean
+.PHONY: all deps build run test bench sanitize install deb clean
 
 all: build
 
@@ -37,6 +37,10 @@ sanitize:
 
 install: build
 	cmake --install $(BUILD_DIR)
+
+# A binary Debian package from this build: $(BUILD_DIR)/package/tapstorm_<version>_<arch>.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SAN_DIR)

@@ -203,6 +203,14 @@ DialogRect MapDialogRect(const DialogRect& units, int baseX, int baseY);
 // transparent background. Empty for an unknown id.
 QList<QImage> LoadIconImages(int id);
 
+// The application id, the base name of the desktop entry, the metainfo and the
+// theme icon: desktops match the program's windows to its entry by it.
+inline constexpr char kApplicationId[] = "org.tapstorm.Tapstorm";
+
+// The images of the program's window and desktop icon, one design at every theme
+// size (16 to 256 px), smallest first; the About box keeps icon 128.
+QList<QImage> LoadApplicationIconImages();
+
 // ---- Version block -------------------------------------------------------------
 
 inline constexpr std::uint32_t VOS__WINDOWS32 = 0x00000004;

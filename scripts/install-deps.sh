@@ -15,7 +15,7 @@ packages=(
   openbox wmctrl x11-xserver-utils libxcb1-dev xauth
   sway wtype wayland-utils qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
   dbus dbus-x11
-  dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin qt6-svg-dev
+  dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin qt6-svg-dev netpbm
 )
 
 missing=()

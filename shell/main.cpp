@@ -1,5 +1,6 @@
 #include "audiooutput.h"
 #include "random.h"
+#include "resources.h"
 #include "tapstormapp.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void UseFixedClockFromEnvironment()
 int main(int argc, char** argv)
 {
     UseFixedClockFromEnvironment();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     SetDisplayBell([] { QApplication::beep(); });
     return AfxWinMain(argc, argv);
 }

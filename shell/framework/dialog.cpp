@@ -1,5 +1,6 @@
 #include "dialog.h"
 
+#include "appicon.h"
 #include "framewnd.h"
 #include "resources.h"
 #include "winapp.h"
@@ -74,6 +75,7 @@ int CDialog::DoModal()
 
     CDialogWidget dialog(owner, DialogFlagsOf(resource->style));
     dialog.setWindowTitle(QString::fromLatin1(resource->caption));
+    dialog.setWindowIcon(AfxGetAppIcon());
     QFont font(QString::fromLatin1(resource->faceName), resource->pointSize);
     dialog.setFont(font);
     const QFontMetrics metrics(dialog.font());

@@ -1,8 +1,10 @@
 #include "framewnd.h"
 
+#include "appicon.h"
 #include "document.h"
 #include "fileaccess.h"
 #include "framewidget.h"
+#include "menubarstyle.h"
 #include "messagebox.h"
 #include "view.h"
 #include "winapp.h"
@@ -29,11 +31,14 @@ Qt::WindowFlags WindowFlagsOf(std::uint32_t style)
     return flags;
 }
 
-QIcon IconOf(int resourceId)
+// A restored (not maximized) frame takes three quarters of the screen's free area in
+// each direction, centred, so its title bar and borders are on screen and reachable.
+QRect NormalGeometry(const QRect& available)
 {
-    QIcon icon;
-    for (const QImage& image : LoadIconImages(resourceId)) icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
+    const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
+    return QRect(available.topLeft() + QPoint((available.width() - size.width()) / 2,
+                                              (available.height() - size.height()) / 2),
+                 size);
 }
 
 // Qt reads "[*]" in a window title as the modified marker.
@@ -81,9 +86,9 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     auto* window = new CFrameWidget(WindowFlagsOf(m_style));
     m_window = window;
     Attach(window, window);
-    window->setWindowIcon(IconOf(resourceId));
-    // The normal size when there is no window manager to maximize the frame.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->availableGeometry());
+    window->setWindowIcon(AfxGetAppIcon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(NormalGeometry(screen->availableGeometry()));
     // One sunken edge around the view: the view's own.
     m_client = new QFrame(window);
     m_client->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -115,6 +120,9 @@ QWidget* CFrameWnd::ClientParentWidget() const
 
 void CFrameWnd::BuildMenu(int resourceId)
 {
+    auto* style = new MenuBarKeyboardStyle;
+    style->setParent(m_window->menuBar());
+    m_window->menuBar()->setStyle(style);
     for (const PopupResource& popup : LoadMenuResource(resourceId)) {
         QMenu* menu = m_window->menuBar()->addMenu(QString::fromLatin1(popup.text));
         for (const MenuItemResource& item : popup.items) {

@@ -27,8 +27,9 @@ public:
     CFrameWnd();
     ~CFrameWnd() override;
 
-    // Makes the window (style from PreCreateWindow), its menu, accelerators and
-    // icon from resourceId, and a view of viewClass showing document.
+    // Makes the window (style from PreCreateWindow) with the program's icon, its
+    // menu and accelerators from resourceId, and a view of viewClass showing document.
+    // Its normal (restored) geometry is three quarters of the screen's free area, centred.
     bool LoadFrame(int resourceId, const QString& frameTitle, const CRuntimeClass* viewClass, CDocument* document);
     // May change the style; the base adds FWS_PREFIXTITLE to FWS_ADDTOTITLE and a sunken client edge.
     virtual bool PreCreateWindow(CREATESTRUCT& cs);

@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include "appicon.h"
 #include "resources.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int AfxMessageBox(const QString& text, UINT type)
     const bool yesNo = (type & 0x0F) == MB_YESNO;
     QMessageBox box(IconOf(type), AppTitle(), text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowIcon(AfxGetAppIcon());
     const int answer = box.exec();
     if (!yesNo) return IDOK;
     return answer == QMessageBox::Yes ? IDYES : IDNO;

@@ -96,3 +96,55 @@ TEST(Icons, UnknownIconIsEmpty)
     EXPECT_TRUE(LoadIconImages(130).isEmpty());
     EXPECT_TRUE(LoadIconImages(0).isEmpty());
 }
+
+// The window and desktop icon: every theme size, one design. Each size is
+// compared with the largest scaled down, channel by channel, premultiplied.
+namespace {
+
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+}  // namespace
+
+TEST(Icons, ApplicationIconHasEveryThemeSizeInOneDesign)
+{
+    const QList<QImage> images = LoadApplicationIconImages();
+    QList<int> sizes;
+    for (const QImage& image : images) {
+        EXPECT_EQ(image.width(), image.height());
+        sizes.append(image.width());
+    }
+    ASSERT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    const QImage& largest = images.constLast();
+    for (const QImage& image : images) {
+        const QImage reference = largest.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(image, reference), 12.0) << image.width() << " px";
+    }
+    // The About box's pixel-art picture is another design, and the comparison tells.
+    const QImage pixelArt = LoadIconImages(IDR_MAINFRAME).constFirst();
+    EXPECT_GT(MeanDifference(pixelArt, largest.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 12.0);
+
+    // The described picture: yellow hair, a green face, a wide-open magenta mouth, no background.
+    const struct {
+        QPoint at;
+        QRgb colour;
+        const char* what;
+    } cases[] = {
+        {{106, 36}, 0xFFFFE014, "hair"},
+        {{40, 150}, 0xFF3FD43F, "face"},
+        {{128, 180}, 0xFFFF1FD2, "mouth"},
+        {{2, 2}, 0x00000000, "transparent corner"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(largest.pixel(c.at), c.colour) << c.what;
+}

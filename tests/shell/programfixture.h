@@ -1,7 +1,8 @@
 #pragma once
-// Include after every other header. The built program as a process with a home, settings folder and working
+// The built program as a process with a home, settings folder and working
 // directory of its own, on a private Xvfb (real key and mouse input through
 // xdotool, the screen read back with XGetImage) or on no display at all.
+// Include it after every other header: it brings Xlib's macros.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -13,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <vector>
 
 // Last: Xlib's macros (None, Status, Bool) clash with names in other headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -29,6 +33,11 @@ protected:
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished(3000);
+        }
+        if (windowManager.state() != QProcess::NotRunning) {
+            windowManager.terminate();
+            if (!windowManager.waitForFinished(3000)) windowManager.kill();
+            windowManager.waitForFinished(3000);
         }
         CloseDisplay();
         if (server.state() != QProcess::NotRunning) {
@@ -63,6 +72,63 @@ protected:
         displayName = ":" + QString::fromLatin1(number.trimmed());
         display = XOpenDisplay(displayName.toLatin1().constData());
         ASSERT_NE(display, nullptr);
+    }
+
+    // openbox with its own settings folder; it announces itself on the root
+    // window once it manages windows. rcFile: an absolute path, or empty for
+    // openbox's own defaults.
+    void StartWindowManager(const QString& rcFile = {})
+    {
+        if (QStandardPaths::findExecutable("openbox").isEmpty()) GTEST_SKIP() << "openbox is needed";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", displayName);
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start("openbox", rcFile.isEmpty() ? QStringList() : QStringList{"--config-file", rcFile});
+        ASSERT_TRUE(windowManager.waitForStarted(5000));
+        ASSERT_TRUE(WaitFor([&] { return !Property(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty(); }))
+            << "openbox did not start";
+    }
+
+    // A window property of format 32 as numbers; empty when the window has none.
+    std::vector<unsigned long> Property(Window window, const char* name)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False,
+                               AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+            data && format == 32) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            values.assign(longs, longs + count);
+        }
+        if (data) XFree(data);
+        return values;
+    }
+
+    bool HasAtom(const std::vector<unsigned long>& atoms, const char* name)
+    {
+        return std::ranges::find(atoms, XInternAtom(display, name, False)) != atoms.end();
+    }
+
+    // The window's client area on the root window.
+    QRect Geometry(Window window)
+    {
+        Window root = None, child = None;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+        return QRect(x, y, static_cast<int>(width), static_cast<int>(height));
+    }
+
+    // The first window whose name matches the pattern, waiting up to 10 s; None when there is none.
+    Window FindWindow(const QString& pattern)
+    {
+        return static_cast<Window>(WaitForWindow(pattern).split('\n').value(0).toULong());
     }
 
     // Our own connection goes first: Xlib ends a process whose server vanishes.
@@ -164,6 +230,7 @@ protected:
     QSize screenSize{1024, 768};
     QTemporaryDir home;
     QProcess server;
+    QProcess windowManager;
     QProcess program;
     QString displayName;
     Display* display = nullptr;

@@ -1,7 +1,10 @@
 // The built program under a real X server of the test's own: real key and
 // mouse input through xdotool, the screen read back with XGetImage and
 // compared with what the engine predicts for the program's fixed clock.
+// Window-manager matters (restoring from maximized, dialog decorations) run
+// under openbox; the rest without a window manager.
 
+#include "resources.h"
 #include "viewfixture.h"
 
 #include "programfixture.h"
@@ -21,9 +24,55 @@ protected:
         screenSize = g_screen;
         StartServer();
         if (HasFatalFailure()) return;
+        if (WantsWindowManager()) StartWindowManager();
+        if (IsSkipped() || HasFatalFailure()) return;
         QProcessEnvironment clock;
         clock.insert("TAPSTORM_CLOCK", QString::number(g_programClock));
-        StartProgram({}, clock);
+        StartProgram(ProgramArguments(), clock);
+    }
+
+    virtual bool WantsWindowManager() const { return false; }
+    virtual QStringList ProgramArguments() const { return {}; }
+
+    // Equal up to the rounding of a trip through premultiplied alpha; fully
+    // transparent pixels match whatever their colour.
+    static bool SamePicture(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (qAlpha(p) == 0 && qAlpha(q) == 0) continue;
+                for (const int shift : {0, 8, 16, 24})
+                    if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 2)
+                        return false;
+            }
+        }
+        return true;
+    }
+
+    // _NET_WM_ICON holds width, height and ARGB pixels for each size; the window
+    // carries the program's icon when its 32 px image is the program's own.
+    bool CarriesProgramIcon(Window window)
+    {
+        const std::vector<unsigned long> icon = Property(window, "_NET_WM_ICON");
+        QImage expected;
+        for (const QImage& image : LoadApplicationIconImages())
+            if (image.width() == 32) expected = image;
+        for (std::size_t at = 0; at + 2 <= icon.size();) {
+            const auto width = static_cast<int>(icon[at]), height = static_cast<int>(icon[at + 1]);
+            const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+            if (at + 2 + pixels > icon.size()) break;
+            if (width == 32 && height == 32) {
+                QImage image(width, height, QImage::Format_ARGB32);
+                for (std::size_t i = 0; i < pixels; ++i)
+                    image.setPixel(static_cast<int>(i % 32), static_cast<int>(i / 32),
+                                   static_cast<QRgb>(icon[at + 2 + i]));
+                return !expected.isNull() && SamePicture(image, expected);
+            }
+            at += 2 + pixels;
+        }
+        return false;
     }
 
     // The light-blue client area of the play view.
@@ -46,6 +95,22 @@ protected:
     }
 
     bool ViewShows(const QImage& expected) { return Screen(view) == expected; }
+
+    // Waits for the light-blue view, then focuses the frame with the pointer over the view.
+    Window FocusFrame()
+    {
+        const bool shown = WaitFor([&] {
+            view = FindView();
+            QImage blue(view.size(), QImage::Format_RGB32);
+            blue.fill(g_lightBlue);
+            return view.width() > 200 && view.height() > 200 && Screen(view) == blue;
+        });
+        EXPECT_TRUE(shown) << "no light-blue view";
+        const Window frame = FindWindow("Untitled - Tapstorm");
+        XDoTool({"mousemove", QString::number(view.center().x()), QString::number(view.center().y())});
+        XDoTool({"windowfocus", "--sync", QString::number(frame)});
+        return frame;
+    }
 
     QRect view;
 };
@@ -90,6 +155,101 @@ TEST_F(EndToEnd, PressesShortcutsAndDoubleClicksOnARealServer)
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(EndToEnd, LoneAltHighlightsTheFirstMenuTitleAndTakesTheKeys)
+{
+    FocusFrame();
+    ASSERT_FALSE(view.isEmpty());
+    // The menu bar runs along the top of the frame, just above the view.
+    const QRect titles(view.left(), std::max(0, view.top() - 22), 120, 18);
+    const QImage plain = Screen(titles);
+
+    XDoTool({"key", "alt"});
+    EXPECT_TRUE(WaitFor([&] { return Screen(titles) != plain; })) << "a lone Alt shows no mark on the menu bar";
+
+    // While the menu bar has the keyboard, keys that name no menu draw nothing;
+    // Escape gives them back to the view, whose next press is its first reaction.
+    XDoTool({"key", "--delay", "30", "a", "b", "7", "Escape", "a"});
+    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), 1)); })) << "presses after a lone Alt drew";
+    EXPECT_TRUE(WaitFor([&] { return Screen(titles) == plain; })) << "the highlight stays after Escape";
+}
+
+class EndToEndStartingWithAMissingFile : public EndToEnd {
+protected:
+    QStringList ProgramArguments() const override { return {home.filePath("no such file")}; }
+};
+
+TEST_F(EndToEndStartingWithAMissingFile, TheStartUpMessageBoxCarriesTheProgramsIcon)
+{
+    const Window box = FindWindow("^Tapstorm$");
+    ASSERT_NE(box, None) << "no message box";
+    EXPECT_TRUE(WaitFor([&] { return CarriesProgramIcon(box); }));
+}
+
+class EndToEndUnderAWindowManager : public EndToEnd {
+protected:
+    bool WantsWindowManager() const override { return true; }
+};
+
+TEST_F(EndToEndUnderAWindowManager, RestoredFrameIsCentredAndTheAboutBoxIsAFixedDialog)
+{
+    const Window frame = FocusFrame();
+    ASSERT_NE(frame, None);
+    EXPECT_TRUE(CarriesProgramIcon(frame));
+    EXPECT_TRUE(HasAtom(Property(frame, "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
+
+    // Restored: three quarters of the screen's free area, centred, frame and title bar on screen.
+    QProcess wmctrl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName);
+    wmctrl.setProcessEnvironment(environment);
+    wmctrl.start("wmctrl", {"-i", "-r", QString::number(frame), "-b", "remove,maximized_vert,maximized_horz"});
+    ASSERT_TRUE(wmctrl.waitForFinished(5000));
+    const QRect expected(128, 96, 768, 576);
+    QRect client;
+    EXPECT_TRUE(WaitFor([&] {
+        client = Geometry(frame);
+        return std::abs(client.width() - expected.width()) <= 2 && std::abs(client.height() - expected.height()) <= 2;
+    })) << client.width() << "x" << client.height();
+    EXPECT_LE((client.center() - expected.center()).manhattanLength(), 40) << client.x() << "," << client.y();
+    const std::vector<unsigned long> extents = Property(frame, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    ASSERT_EQ(extents.size(), 4u);
+    EXPECT_GT(extents[2], 0u) << "a title bar";
+    const QRect outer = client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                                        static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+    EXPECT_TRUE(QRect(QPoint(0, 0), g_screen).contains(outer)) << outer.x() << "," << outer.y();
+
+    // The About box: a dialog over the frame, one fixed size, and neither minimize nor maximize.
+    XDoTool({"windowfocus", "--sync", QString::number(frame)});
+    XDoTool({"key", "--delay", "100", "alt+h", "a"});
+    const Window about = FindWindow("^About Tapstorm$");
+    ASSERT_NE(about, None) << "no About box";
+    const std::vector<unsigned long> type = Property(about, "_NET_WM_WINDOW_TYPE");
+    ASSERT_FALSE(type.empty());
+    EXPECT_EQ(type.front(), XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False));
+    Window owner = None;
+    XGetTransientForHint(display, about, &owner);
+    EXPECT_EQ(owner, frame);
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(display, about, &hints, &supplied));
+    EXPECT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize));
+    EXPECT_EQ(hints.min_width, hints.max_width);
+    EXPECT_EQ(hints.min_height, hints.max_height);
+    // Motif hints: flags, functions, decorations. Functions 8 minimize, 16 maximize;
+    // decorations 32 minimize, 64 maximize; the close function is 32.
+    const std::vector<unsigned long> motif = Property(about, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    ASSERT_TRUE((motif[0] & 1) && (motif[0] & 2)) << "functions and decorations given";
+    EXPECT_EQ(motif[1] & (8 | 16), 0u) << "functions";
+    EXPECT_NE(motif[1] & 32, 0u) << "close";
+    EXPECT_EQ(motif[2] & (32 | 64), 0u) << "decorations";
+    const std::vector<unsigned long> actions = Property(about, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_FALSE(HasAtom(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_FALSE(HasAtom(actions, "_NET_WM_ACTION_RESIZE"));
+    EXPECT_TRUE(HasAtom(actions, "_NET_WM_ACTION_CLOSE"));
+    EXPECT_TRUE(CarriesProgramIcon(about));
 }
 
 }  // namespace

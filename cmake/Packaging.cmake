@@ -1,0 +1,43 @@
+# `make deb`: a binary Debian package made by CPack from this build's own
+# binaries, so making it takes seconds and needs no second build.
+include(GNUInstallDirs)
+
+# What Debian asks of every package beyond the program itself.
+set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/tapstorm)
+set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+  COMMAND gzip --best --no-name --stdout ${PROJECT_SOURCE_DIR}/packaging/changelog > ${changelog}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(tapstorm_changelog ALL DEPENDS ${changelog})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog} DESTINATION ${doc_folder})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tapstorm)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Tapstorm developers <tapstorm@tapstorm.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard and mouse toy for very young children")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Every key press and every left or right click answers at once: a huge
+letter or digit, a filled box or a filled ellipse lands in a random colour
+on a light-blue window, and a sound plays. Made for babies and toddlers who
+want to bang on the keyboard; ships with its own sounds.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tapstorm.org/)
+# Libraries the program links come from dpkg-shlibdeps. Three things it uses
+# without linking: the font the glyphs are drawn in (Helvetica, which
+# fontconfig maps to Nimbus Sans), the theme's bell for files that are not
+# sounds, and Qt's Wayland plugin for running natively in a Wayland session
+# (without it Qt falls back to XWayland).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, sound-theme-freedesktop, qt6-wayland")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+set(CPACK_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
+include(CPack)

@@ -1,0 +1,12 @@
+#include "appicon.h"
+
+#include "resources.h"
+
+#include <QPixmap>
+
+QIcon AfxGetAppIcon()
+{
+    QIcon icon;
+    for (const QImage& image : LoadApplicationIconImages()) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}

@@ -1,0 +1,27 @@
+# Shared by the package checks: find the package and unpack it into a scratch root.
+#   common.sh is sourced with $1 = folder holding the package, $2 = version.
+set -euo pipefail
+
+Fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+deb_folder=$1
+version=$2
+debs=("$deb_folder"/tapstorm_"$version"_*.deb)
+[[ -f ${debs[0]} ]] || Fail "no package tapstorm_${version}_*.deb in $deb_folder"
+deb=${debs[0]}
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tapstorm-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+entry=$root/usr/share/applications/org.tapstorm.Tapstorm.desktop
+[[ -f $entry ]] || Fail "no desktop entry"
+
+# The value of a key in the entry's main group.
+EntryValue() {
+  sed -n '/^\[Desktop Entry\]/,/^\[/p' "$entry" | sed -n "s/^$1=//p" | head -n 1
+}

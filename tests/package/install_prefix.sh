@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# `cmake --install --prefix` to a folder whose name a launcher must be told
+# about (a space, a dollar): the desktop entry it writes is valid, and its
+# Exec= and Path=, read back as a launcher reads them, name the installed
+# program and the folder holding the shipped sounds.
+set -euo pipefail
+
+Fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+build=$1
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tapstorm-prefix.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/play room \$HOME"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+entry=$prefix/share/applications/org.tapstorm.Tapstorm.desktop
+desktop-file-validate "$entry" || Fail "desktop entry"
+
+# A string value's escapes: \s space, \\ backslash (the others never occur here).
+Unescape() {
+  local value=$1 out= i
+  for ((i = 0; i < ${#value}; i++)); do
+    if [[ ${value:i:1} == '\' ]]; then
+      ((i++))
+      case ${value:i:1} in s) out+=' ' ;; *) out+=${value:i:1} ;; esac
+    else
+      out+=${value:i:1}
+    fi
+  done
+  printf '%s' "$out"
+}
+# Exec='s first argument: quoted with " (inside it \ escapes " ` $ \), or up to a space.
+ExecProgram() {
+  local line=$1 out= i
+  if [[ ${line:0:1} != '"' ]]; then
+    printf '%s' "${line%% *}"
+    return
+  fi
+  for ((i = 1; i < ${#line}; i++)); do
+    case ${line:i:1} in
+      '\') ((i++)); out+=${line:i:1} ;;
+      '"') break ;;
+      *) out+=${line:i:1} ;;
+    esac
+  done
+  printf '%s' "$out"
+}
+
+path=$(Unescape "$(sed -n 's/^Path=//p' "$entry" | head -n 1)")
+[[ $path == "$prefix/share/tapstorm" && -d $path/sounds ]] || Fail "Path= is '$path'"
+mapfile -t execs < <(sed -n 's/^Exec=//p' "$entry")
+[[ ${#execs[@]} -eq 2 ]] || Fail "expected the entry's Exec= and its child-lock action's"
+for exec_line in "${execs[@]}"; do
+  program=$(ExecProgram "$(Unescape "$exec_line")")
+  [[ $program == "$prefix/games/tapstorm" && -x $program ]] || Fail "Exec= names '$program'"
+done
+[[ ${execs[1]} == *' --child-lock' ]] || Fail "the action does not start the child lock: ${execs[1]}"
+echo "entry for '$prefix' checked"
