@@ -1,7 +1,8 @@
 #pragma once
-// Include after every other header. The built program as a process with a home, settings folder and working
+// The built program as a process with a home, settings folder and working
 // directory of its own, on a private Xvfb (real key and mouse input through
 // xdotool, the screen read back with XGetImage) or on no display at all.
+// Include it after every other header: it brings Xlib's macros.
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -60,7 +60,8 @@ void StoreRecentFiles(const QStringList& names)
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
                        "Tapstorm");
     settings.remove("Recent File List");
-    for (int i = 0; i < names.size(); ++i) settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), names[i]);
+    for (int i = 0; i < names.size(); ++i)
+        settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), names[i]);
 }
 
 class App : public AppFixture {
