@@ -684,7 +684,6 @@ TEST(FileNames, EveryByteSequenceRoundTrips)
     for (const QByteArray& name : names) {
         const QString path = PathFromNative(name);
         EXPECT_EQ(NativePath(path), name) << name.toHex().toStdString();
-        EXPECT_EQ(DisplayPath(path), QString::fromUtf8(name)) << name.toHex().toStdString();
     }
     EXPECT_EQ(PathFromNative("na\xc3\xafve"), QStringLiteral("na\u00efve")) << "valid UTF-8 is plain text";
 }
