@@ -5,10 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +35,33 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QVariant StoredRecentFile(int number)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                       "Tapstorm");
+    return settings.value(QStringLiteral("Recent File List/File%1").arg(number));
+}
+
+QStringList StoredRecentFiles()
+{
+    QStringList names;
+    for (int i = 1; i <= 4; ++i) {
+        const QVariant value = StoredRecentFile(i);
+        if (value.isValid()) names << PathFromNative(value.toByteArray());
+    }
+    return names;
+}
+
+// What another copy of the program leaves in the store.
+void StoreRecentFiles(const QStringList& names)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                       "Tapstorm");
+    settings.remove("Recent File List");
+    for (int i = 0; i < names.size(); ++i)
+        settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), names[i]);
 }
 
 class App : public AppFixture {
@@ -214,6 +245,29 @@ TEST_F(App, SaveNeverEmptiesTheFileItWasOpenedFrom)
     EXPECT_TRUE(boxes[0].first.contains("already exists"));
 }
 
+TEST_F(App, SaveAsOntoAnotherNameOfTheOpenedFileKeepsIt)
+{
+    ASSERT_TRUE(Start());
+    WriteFile(Path("story.txt"), "once upon a time");
+    ASSERT_TRUE(Open(Path("story.txt")));
+    ASSERT_TRUE(QFile::link(Path("story.txt"), Path("symlink.txt")));
+    ASSERT_EQ(::link(QFile::encodeName(Path("story.txt")).constData(), QFile::encodeName(Path("hard.txt")).constData()),
+              0);
+    answer = IDYES;
+    for (const char* name : {"hard.txt", "symlink.txt", "story.txt"}) {
+        chosen.push_back(Path(name));
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(ReadFile(Path("story.txt")), "once upon a time") << name;
+    }
+    EXPECT_EQ(boxes.size(), 3u) << "only the replace questions";
+    // Another file is still emptied.
+    WriteFile(Path("other.txt"), "other");
+    chosen.push_back(Path("other.txt"));
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadFile(Path("other.txt")), "");
+    EXPECT_EQ(ReadFile(Path("story.txt")), "once upon a time");
+}
+
 TEST_F(App, SaveRecreatesTheOpenedFileOnceItIsGone)
 {
     ASSERT_TRUE(Start());
@@ -374,6 +428,71 @@ TEST_F(App, RecentFilesAreStoredAsSoonAsTheyChange)
     EXPECT_EQ(stored(), QStringList{"File1=" + kept});
 }
 
+// Another copy of the program, the built one, stores into the same settings
+// folder meanwhile; this copy merges its changes into that and never undoes it.
+TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
+{
+    QString settingsFile;
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                           "Tapstorm");
+        settingsFile = settings.fileName();
+    }
+    const auto otherCopyOpens = [&](const QString& name) {
+        QProcess other;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", QFileInfo(QFileInfo(settingsFile).absolutePath()).absolutePath());
+        other.setProcessEnvironment(environment);
+        other.setWorkingDirectory(folder.path());
+        other.start(TAPSTORM_PROGRAM, {name});
+        ASSERT_TRUE(other.waitForStarted(5000));
+        const auto end = qScopeGuard([&] {
+            ::kill(static_cast<pid_t>(other.processId()), SIGTERM);
+            if (!other.waitForFinished(3000)) other.kill();
+            other.waitForFinished(3000);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (StoredRecentFile(1).toString() != FullPathOf(Path(name)) && timer.elapsed() < 5000) QTest::qWait(50);
+        ASSERT_EQ(StoredRecentFile(1).toString(), FullPathOf(Path(name)));
+    };
+    QStringList paths;
+    for (const char* name : {"x.txt", "a.txt", "w.txt", "b.txt"}) {
+        WriteFile(Path(name), "");
+        paths << FullPathOf(Path(name));
+    }
+    const QString &x = paths[0], &a = paths[1], &w = paths[2], &b = paths[3];
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Open(x));
+    otherCopyOpens("a.txt");
+    EXPECT_EQ(StoredRecentFiles(), (QStringList{a, x}));
+    ASSERT_TRUE(Open(w));
+    EXPECT_EQ(StoredRecentFiles(), (QStringList{w, a, x}));
+    EXPECT_EQ(app->RecentFileNames(), (QStringList{w, a, x})) << "the menu shows the merged list";
+
+    // Removing an entry that cannot be opened removes just that one.
+    StoreRecentFiles({b, w, a, x});
+    QFile::remove(a);
+    Command(ID_FILE_MRU_FILE2);
+    EXPECT_EQ(StoredRecentFiles(), (QStringList{b, w, x}));
+
+    // The list stays at four, newest on top.
+    const QString c = FullPathOf(Path("c.txt"));
+    WriteFile(c, "");
+    StoreRecentFiles({x, w, b, Path("y.txt")});
+    ASSERT_TRUE(Open(c));
+    EXPECT_EQ(StoredRecentFiles(), (QStringList{c, x, w, b}));
+
+    // Ending without a change of its own writes nothing.
+    WriteFile(a, "");
+    otherCopyOpens("a.txt");
+    Stop();
+    EXPECT_EQ(StoredRecentFiles(), (QStringList{a, c, x, w}));
+    EXPECT_EQ(StoredRecentFile(1).typeId(), QMetaType::QString) << "UTF-8 names stay plain text";
+}
+
 TEST_F(App, PreviewPagesIsWrittenBackWhenNotZero)
 {
     {
@@ -505,6 +624,68 @@ TEST_F(App, RealOpenDialogMovesTheWorkingDirectory)
     EXPECT_EQ(dialogTitle, "Open");
     EXPECT_EQ(Caption(), "picked.txt - Tapstorm");
     EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("elsewhere")).canonicalFilePath());
+}
+
+// A name whose bytes are not UTF-8 opens, saves and is remembered under its
+// real name; only what is shown has replacement characters.
+TEST_F(App, FileNamesThatAreNotUtf8)
+{
+    const QByteArray folderBytes = QFile::encodeName(QDir(folder.path()).canonicalPath());
+    const QByteArray nameBytes = folderBytes + "/caf\xe9.tap";
+    const QByteArray savedBytes = folderBytes + "/new\xff\xfe.tap";
+    const auto removeThem = qScopeGuard([&] {
+        ::unlink(nameBytes.constData());
+        ::unlink(savedBytes.constData());
+    });
+    const int fd = ::open(nameBytes.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "keep", 4), 4);
+    ::close(fd);
+    const QString name = PathFromNative(nameBytes);
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Open(name));
+    EXPECT_EQ(Caption(), QStringLiteral("caf\uFFFD.tap - Tapstorm"));
+    EXPECT_EQ(StoredRecentFile(1), QVariant(nameBytes)) << "stored as its bytes";
+    Stop();
+
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(app->RecentFileNames(), QStringList{name});
+    dialogs.clear();
+    SeedRandom(1);
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().first.toStdString();
+    EXPECT_TRUE(WasSetUpAgain());
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(boxes.empty());
+
+    chosen.push_back(PathFromNative(savedBytes));
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].second, name) << "proposes the real name";
+    struct stat saved {};
+    EXPECT_EQ(::stat(savedBytes.constData(), &saved), 0);
+    EXPECT_EQ(saved.st_size, 0);
+    struct stat kept {};
+    ASSERT_EQ(::stat(nameBytes.constData(), &kept), 0);
+    EXPECT_EQ(kept.st_size, 4);
+    EXPECT_EQ(StoredRecentFile(1), QVariant(savedBytes));
+    EXPECT_EQ(StoredRecentFile(2), QVariant(nameBytes));
+}
+
+TEST(FileNames, EveryByteSequenceRoundTrips)
+{
+    const QByteArray names[] = {
+        "plain.tap", "na\xc3\xafve.tap", "\xf0\x9f\x8e\x88.tap", "\xef\xbf\xbd.tap", "bad\xff\xfe",
+        "\xc0\xaf overlong", "\xed\xa0\x80 surrogate", "\xed\xb2\x80 kept-byte look-alike", "cut \xe2\x82",
+        "\xf4\x90\x80\x80 beyond", "\x80\xbf lone",
+    };
+    for (const QByteArray& name : names) {
+        const QString path = PathFromNative(name);
+        EXPECT_EQ(NativePath(path), name) << name.toHex().toStdString();
+    }
+    EXPECT_EQ(PathFromNative("na\xc3\xafve"), QStringLiteral("na\u00efve")) << "valid UTF-8 is plain text";
 }
 
 }  // namespace
