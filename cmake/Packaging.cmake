@@ -1,6 +1,9 @@
 # `make deb`: a binary Debian package made by CPack from this build's own
 # binaries, so making it takes seconds and needs no second build.
 include(GNUInstallDirs)
+# The package is made from binaries already built (`make deb` builds first), so
+# CPack need not walk the whole build again before installing them.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # What Debian asks of every package beyond the program itself.
 set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/tapstorm)
