@@ -21,10 +21,17 @@ std::int64_t SteadyMilliseconds()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+ExitChord::Clock g_lockClock;
+
 }  // namespace
 
-CChildLock::CChildLock(std::function<void()> onUnlocked, ExitChord::Clock clock)
-    : m_onUnlocked(std::move(onUnlocked)), m_chord(clock ? std::move(clock) : ExitChord::Clock(&SteadyMilliseconds))
+void SetChildLockClock(ExitChord::Clock clock)
+{
+    g_lockClock = std::move(clock);
+}
+
+CChildLock::CChildLock(std::function<void()> onUnlocked)
+    : m_onUnlocked(std::move(onUnlocked)), m_chord(g_lockClock ? g_lockClock : ExitChord::Clock(&SteadyMilliseconds))
 {
     m_grabSoon.setSingleShot(true);
     connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);

@@ -19,6 +19,9 @@ class CLockWindow;
 class QScreen;
 class QWindow;
 
+// Seam for tests: the clock the chord is timed by. nullptr restores the steady clock.
+void SetChildLockClock(ExitChord::Clock clock);
+
 class CChildLock : public QObject {
 public:
     static constexpr int kNoticeMs = 5000;      // the start screen shows this long
@@ -28,7 +31,7 @@ public:
 
     // onUnlocked runs from the event loop once the chord completes, after the
     // lock windows are gone; it may destroy the lock.
-    explicit CChildLock(std::function<void()> onUnlocked, ExitChord::Clock clock = {});
+    explicit CChildLock(std::function<void()> onUnlocked);
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;
 
