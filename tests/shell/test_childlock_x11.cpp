@@ -157,6 +157,22 @@ TEST_F(ChildLockX11, BothMonitorsAreCoveredAndAClickDrawsWhereItLands)
     }, 12000));
 }
 
+// Unmapping the window loses the grabs; mapped again, it takes them again.
+TEST_F(ChildLockX11, GrabsAgainWhenMappedAgain)
+{
+    StartServer(g_screen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    XDoTool({"search", "--onlyvisible", "--name", "^Tapstorm$"});
+    const QString window = QString::fromLatin1(lastOutput.trimmed());
+    ASSERT_FALSE(window.isEmpty());
+    XDoTool({"windowunmap", "--sync", window});
+    EXPECT_TRUE(WaitFor([&] { return !GrabsHeldByProgram(); }, 3000)) << "an unmapped window holds no grab";
+    XDoTool({"windowmap", "--sync", window});
+    EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
+}
+
 // A screen plugged in while locked gets its window; an unplugged one's window goes.
 TEST_F(ChildLockX11, MonitorsComingAndGoingWhileLocked)
 {
@@ -200,16 +216,31 @@ TEST_F(ChildLockX11, RetriesWhileAnotherClientHoldsTheKeyboard)
     EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
 }
 
-TEST_F(ChildLockX11, WithoutGrabsItSaysItIsNotLocked)
+// Where a grab cannot close the desktop's doors, the program says it is not locked.
+TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
 {
+    const struct {
+        const char* environment;
+        const char* says;
+    } cases[] = {
+        {"QT_XCB_NO_GRAB_SERVER=1", "grabs are turned off"},
+        // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
+        {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland"},
+    };
     StartServer(g_screen);
-    StartLocked({"QT_XCB_NO_GRAB_SERVER=1"});
-    EXPECT_TRUE(WaitFor([&] {
-        program.waitForReadyRead(100);
-        errors += program.readAllStandardError();
-        return errors.contains("tapstorm: child lock: the keyboard is not locked: grabs are turned off");
-    }, 5000)) << errors.toStdString();
-    EXPECT_FALSE(GrabsHeldByProgram());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        errors.clear();
+        StartLocked({c.environment});
+        const QByteArray expected = QByteArray("tapstorm: child lock: the keyboard is not locked: ") + c.says;
+        EXPECT_TRUE(WaitFor([&] {
+            program.waitForReadyRead(100);
+            errors += program.readAllStandardError();
+            return errors.contains(expected);
+        }, 5000)) << errors.toStdString();
+        EXPECT_FALSE(GrabsHeldByProgram());
+        Stop(program);
+    }
 }
 
 }  // namespace
