@@ -198,7 +198,6 @@ void CChildLock::Unlock()
     m_chordTimer.stop();
     m_grabSoon.stop();
     ReleaseGrab();
-    m_windows.clear();
     // From the event loop, so the owner may destroy the lock there.
     QTimer::singleShot(0, qApp, m_onUnlocked);
 }
