@@ -64,7 +64,6 @@ void CChildLock::Start()
         m_grabSoon.start(0);
     });
     ShowFacts();
-    m_chordTimer.start();
     m_noticeTimer.start(kNoticeMs);
     m_verdictTimer.start(kVerdictMs);
 }
@@ -93,7 +92,7 @@ void CChildLock::AddWindow(QScreen* screen)
 
 void CChildLock::RemoveWindow(QScreen* screen)
 {
-    std::erase_if(m_windows, [screen](const auto& window) { return window->Screen() == screen; });
+    std::erase_if(m_windows, [screen](const auto& window) { return !window->Screen() || window->Screen() == screen; });
     ShowFacts();
     m_grabSoon.start(0);
 }
@@ -178,6 +177,9 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
         break;
     default: break;
     }
+    // The chord is timed only while it can complete or needs a release settled.
+    if (m_chord.NeedsPolling() && !m_chordTimer.isActive() && !m_unlocked) m_chordTimer.start();
+    if (!m_chord.NeedsPolling() && m_chordTimer.isActive()) PollChord();
     return false;
 }
 
@@ -190,6 +192,7 @@ void CChildLock::PollChord()
     }
     const double progress = m_chord.Progress();
     for (const auto& window : m_windows) window->SetProgress(progress);
+    if (!m_chord.NeedsPolling()) m_chordTimer.stop();
 }
 
 void CChildLock::Unlock()
