@@ -75,8 +75,8 @@ protected:
     }
 
     // openbox with its own settings folder; it announces itself on the root
-    // window once it manages windows. rcFile: an absolute path, or empty for
-    // openbox's own defaults.
+    // window once it manages windows. rcFile: an absolute path (with a relative
+    // one openbox quietly falls back to the system's rc), or empty for its defaults.
     void StartWindowManager(const QString& rcFile = {})
     {
         if (QStandardPaths::findExecutable("openbox").isEmpty()) GTEST_SKIP() << "openbox is needed";
@@ -85,7 +85,9 @@ protected:
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
         windowManager.setProcessEnvironment(environment);
-        windowManager.start("openbox", rcFile.isEmpty() ? QStringList() : QStringList{"--config-file", rcFile});
+        QStringList arguments{"--sm-disable"};
+        if (!rcFile.isEmpty()) arguments << "--config-file" << rcFile;
+        windowManager.start("openbox", arguments);
         ASSERT_TRUE(windowManager.waitForStarted(5000));
         ASSERT_TRUE(WaitFor([&] { return !Property(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty(); }))
             << "openbox did not start";
@@ -161,7 +163,7 @@ protected:
         environment.insert(extra);
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(home.path());
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setProcessChannelMode(forwardErrors ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
         program.start(TAPSTORM_PROGRAM, arguments);
         ASSERT_TRUE(program.waitForStarted(5000));
     }
@@ -228,6 +230,8 @@ protected:
     }
 
     QSize screenSize{1024, 768};
+    // False: the program's stderr is kept for the test to read.
+    bool forwardErrors = true;
     QTemporaryDir home;
     QProcess server;
     QProcess windowManager;
