@@ -207,15 +207,17 @@ std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int de
     const QFontMetrics metrics(font);
     glyph->advance = metrics.horizontalAdvance(text);
 
-    // The ink may stray outside the cell (overhangs, accents), so render into
-    // the cell grown by the ink box and a margin.
-    const QRect ink = metrics.boundingRect(text).translated(0, ascent);
+    // Render only around the character's own ink box, which may stray outside
+    // the cell (overhangs, accents); the margin covers rounding of the metrics.
+    const QRect ink = metrics.boundingRect(text.front()).translated(0, ascent);
     const int margin = 2 + (ascent + descent) / 16;
-    const QRect area = ink.united(QRect(0, 0, std::max(1, glyph->advance), std::max(1, ascent + descent)))
-                           .adjusted(-margin, -margin, margin, margin);
-    QImage canvas(area.size(), QImage::Format_RGB32);
+    const QRect area = (ink.isEmpty() ? QRect(0, 0, 1, 1) : ink).adjusted(-margin, -margin, margin, margin);
+    // One byte a pixel: a screen-tall glyph's canvas is megapixels, and
+    // filling and scanning it is most of the cost. Ink is drawn white without
+    // antialiasing, so a pixel is either 0 or has its top bit set.
+    QImage canvas(area.size(), QImage::Format_Grayscale8);
     if (canvas.isNull()) return glyph;
-    canvas.fill(0xFF000000u);
+    canvas.fill(0);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -227,16 +229,23 @@ std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int de
 
     RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     std::vector<std::uint32_t> rowRuns;
+    const int width = canvas.width();
     for (int y = 0; y < canvas.height(); ++y) {
-        const std::uint32_t* row = Row(static_cast<const QImage&>(canvas), y);
+        const std::uint8_t* row = canvas.constScanLine(y);
         const std::size_t before = glyph->runs.size();
-        for (int x = 0; x < canvas.width();) {
-            if ((row[x] & 0xFFu) < 0x80u) {
+        for (int x = 0; x < width;) {
+            // Skip blank stretches eight pixels at a time.
+            std::uint64_t eight = 0;
+            if (x + 8 <= width && (std::memcpy(&eight, row + x, 8), (eight & 0x8080808080808080u) == 0)) {
+                x += 8;
+                continue;
+            }
+            if (!(row[x] & 0x80u)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < canvas.width() && (row[x] & 0xFFu) >= 0x80u) ++x;
+            while (x < width && (row[x] & 0x80u)) ++x;
             glyph->runs.push_back(start + area.left());
             glyph->runs.push_back(x + area.left());
             bounds.left = std::min(bounds.left, start + area.left());
