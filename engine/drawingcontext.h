@@ -129,8 +129,11 @@ public:
     // Starts rasterising these characters' glyphs on a thread of the font's
     // own, so that their first use finds them ready. Replaces any earlier
     // preparation. Deleting or re-making the font abandons the preparation and
-    // waits at most for the one glyph in progress. Pixels are the same as
-    // those of a glyph made on first use. Does nothing for an empty font.
+    // waits at most for the one glyph in progress, so a preparing font must be
+    // deleted or emptied before the application object goes. The font itself
+    // stays a one-thread object: the preparation touches none of it, working
+    // on a font of its own made from the same description. Pixels are the
+    // same as those of a glyph made on first use. Does nothing for an empty font.
     void PrepareGlyphs(std::string_view characters);
     // Waits until the preparation has finished or been abandoned. For tests and benchmarks.
     void WaitForPreparedGlyphs();
