@@ -8,11 +8,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,100 @@ void BM_PressInLockWindow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PressInLockWindow)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// This thread's processor time: unlike the wall clock, it leaves out the time
+// other processes on a busy machine take from a press.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Keeps the event loop running for a while, as the window does between presses.
+void IdleFor(std::chrono::milliseconds span)
+{
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+        QApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+// The times of a run of presses at a steady interval, each through the event path.
+struct PressTimes {
+    std::vector<double> wall;
+    double slowest = 0;
+    double slowestCpu = 0;
+
+    void Press(CTapstormView& view, int count, std::chrono::milliseconds interval)
+    {
+        for (int i = 0; i < count; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadMilliseconds();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+            QApplication::sendEvent(view.Widget(), &press);
+            QApplication::processEvents();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            wall.push_back(ms);
+            slowest = std::max(slowest, ms);
+            slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - startCpu);
+            IdleFor(interval);
+        }
+    }
+};
+
+// The first presses after a set-up meet a fresh glyph font. Each iteration is a
+// set-up (as File New does), a pause before the first press, then 100 presses
+// at a steady interval. Reports the slowest of those presses and the spread of
+// all of them by the wall clock, and the slowest by the window thread's
+// processor time. The same 100 presses are then drawn again with the font
+// warm, so the warm_ figures show what the shapes themselves cost.
+// Arguments: width, height, pause before the first press and between presses (ms).
+void BM_FirstPressesAfterSetUp(benchmark::State& state)
+{
+    constexpr int kPresses = 100;
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const std::chrono::milliseconds settle(state.range(2));
+    const std::chrono::milliseconds interval(state.range(3));
+    auto view = MakeView(width, height);
+    PressTimes first;
+    PressTimes warm;
+    std::int32_t seed = 1;
+    for (auto _ : state) {
+        view->OnInitialUpdate();
+        view->Invalidate();
+        view->UpdateWindow();
+        QApplication::processEvents();
+        SeedRandom(seed);
+        IdleFor(settle);
+        first.Press(*view, kPresses, interval);
+        state.PauseTiming();
+        SeedRandom(seed++);
+        warm.Press(*view, kPresses, interval);
+        state.ResumeTiming();
+    }
+    std::sort(first.wall.begin(), first.wall.end());
+    auto at = [&](double fraction) {
+        return first.wall[static_cast<std::size_t>(fraction * static_cast<double>(first.wall.size() - 1))];
+    };
+    state.counters["slowest_ms"] = first.slowest;
+    state.counters["slowest_cpu_ms"] = first.slowestCpu;
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p90_ms"] = at(0.9);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["warm_slowest_ms"] = warm.slowest;
+    state.counters["warm_slowest_cpu_ms"] = warm.slowestCpu;
+}
+BENCHMARK(BM_FirstPressesAfterSetUp)
+    ->Args({1920, 1080, 0, 0})
+    ->Args({3840, 2160, 0, 0})
+    ->Args({1920, 1080, 500, 20})
+    ->Args({3840, 2160, 500, 20})
+    ->ArgNames({"width", "height", "settle_ms", "interval_ms"})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_QueuedKeyBurst(benchmark::State& state)
 {

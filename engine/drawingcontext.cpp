@@ -6,9 +6,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -142,6 +147,37 @@ QFont::StyleHint StyleHintFor(std::uint8_t pitchAndFamily)
     }
 }
 
+// Everything a QFont is made from. A QFont must not be used by two threads at
+// once, so the preparing thread makes its own from this description.
+struct FontSpec {
+    QString family;
+    QFont::StyleHint styleHint = QFont::AnyStyle;
+    QFont::Weight weight = QFont::Normal;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int pixelSize = 16;
+};
+
+QFont FontFrom(const FontSpec& spec)
+{
+    QFont font(spec.family);
+    font.setStyleHint(spec.styleHint, QFont::NoAntialias);
+    font.setWeight(spec.weight);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    font.setKerning(false);
+    font.setPixelSize(spec.pixelSize);
+    return font;
+}
+
+FontSpec SpecOf(const QFont& font)
+{
+    return FontSpec{font.family(), font.styleHint(), font.weight(), font.italic(), font.underline(), font.strikeOut(),
+                    font.pixelSize()};
+}
+
 int CellOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
@@ -171,15 +207,17 @@ std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int de
     const QFontMetrics metrics(font);
     glyph->advance = metrics.horizontalAdvance(text);
 
-    // The ink may stray outside the cell (overhangs, accents), so render into
-    // the cell grown by the ink box and a margin.
-    const QRect ink = metrics.boundingRect(text).translated(0, ascent);
+    // Render only around the character's own ink box, which may stray outside
+    // the cell (overhangs, accents); the margin covers rounding of the metrics.
+    const QRect ink = metrics.boundingRect(text.front()).translated(0, ascent);
     const int margin = 2 + (ascent + descent) / 16;
-    const QRect area = ink.united(QRect(0, 0, std::max(1, glyph->advance), std::max(1, ascent + descent)))
-                           .adjusted(-margin, -margin, margin, margin);
-    QImage canvas(area.size(), QImage::Format_RGB32);
+    const QRect area = (ink.isEmpty() ? QRect(0, 0, 1, 1) : ink).adjusted(-margin, -margin, margin, margin);
+    // One byte a pixel: a screen-tall glyph's canvas is megapixels, and
+    // filling and scanning it is most of the cost. Ink is drawn white without
+    // antialiasing, so a pixel is either 0 or has its top bit set.
+    QImage canvas(area.size(), QImage::Format_Grayscale8);
     if (canvas.isNull()) return glyph;
-    canvas.fill(0xFF000000u);
+    canvas.fill(0);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -191,16 +229,23 @@ std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int de
 
     RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     std::vector<std::uint32_t> rowRuns;
+    const int width = canvas.width();
     for (int y = 0; y < canvas.height(); ++y) {
-        const std::uint32_t* row = Row(static_cast<const QImage&>(canvas), y);
+        const std::uint8_t* row = canvas.constScanLine(y);
         const std::size_t before = glyph->runs.size();
-        for (int x = 0; x < canvas.width();) {
-            if ((row[x] & 0xFFu) < 0x80u) {
+        for (int x = 0; x < width;) {
+            // Skip blank stretches eight pixels at a time.
+            std::uint64_t eight = 0;
+            if (x + 8 <= width && (std::memcpy(&eight, row + x, 8), (eight & 0x8080808080808080u) == 0)) {
+                x += 8;
+                continue;
+            }
+            if (!(row[x] & 0x80u)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < canvas.width() && (row[x] & 0xFFu) >= 0x80u) ++x;
+            while (x < width && (row[x] & 0x80u)) ++x;
             glyph->runs.push_back(start + area.left());
             glyph->runs.push_back(x + area.left());
             bounds.left = std::min(bounds.left, start + area.left());
@@ -254,6 +299,91 @@ const CFont& SystemFont()
 
 }  // namespace
 
+// Glyphs rasterised on a thread of their own. Each glyph has one owner at a
+// time: the thread while it makes it, this record once published in its
+// slot, and the font once taken. A slot holds nullptr until published, the
+// glyph, or the taken mark once the font has claimed the character; the
+// thread publishes only into an empty slot, so the font and the thread never
+// both keep a glyph, and never wait for one another.
+struct GlyphPreparation {
+    GlyphPreparation(FontSpec spec, int ascent, int descent, std::string characters)
+        : m_spec(std::move(spec)), m_ascent(ascent), m_descent(descent), m_characters(std::move(characters)),
+          m_thread([this] { Run(); })
+    {
+    }
+
+    ~GlyphPreparation()
+    {
+        Abandon();
+        for (auto& slot : m_slots) {
+            CGlyphMask* glyph = slot.load(std::memory_order_acquire);
+            if (glyph != TakenMark()) delete glyph;
+        }
+    }
+
+    GlyphPreparation(const GlyphPreparation&) = delete;
+    GlyphPreparation& operator=(const GlyphPreparation&) = delete;
+
+    // The prepared glyph, or nullptr when it is not ready; either way the
+    // character is the caller's from now on.
+    std::unique_ptr<CGlyphMask> Take(unsigned char character)
+    {
+        CGlyphMask* glyph = m_slots[character].exchange(TakenMark(), std::memory_order_acq_rel);
+        return std::unique_ptr<CGlyphMask>(glyph == TakenMark() ? nullptr : glyph);
+    }
+
+    bool IsReady(unsigned char character) const
+    {
+        const CGlyphMask* glyph = m_slots[character].load(std::memory_order_acquire);
+        return glyph && glyph != TakenMark();
+    }
+
+    void Wait()
+    {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    // Stops after the glyph in progress and waits for that.
+    void Abandon()
+    {
+        m_abandoned.store(true, std::memory_order_release);
+        Wait();
+    }
+
+private:
+    static CGlyphMask* TakenMark()
+    {
+        static CGlyphMask mark;
+        return &mark;
+    }
+
+    void Run()
+    {
+        try {
+            // Made, used and destroyed on this thread: Qt keeps a thread's font engines to itself.
+            const QFont font = FontFrom(m_spec);
+            for (char character : m_characters) {
+                if (m_abandoned.load(std::memory_order_acquire)) return;
+                auto& slot = m_slots[static_cast<unsigned char>(character)];
+                if (slot.load(std::memory_order_acquire)) continue;
+                std::unique_ptr<CGlyphMask> glyph = RasteriseGlyph(font, m_ascent, m_descent, static_cast<unsigned char>(character));
+                CGlyphMask* expected = nullptr;
+                if (slot.compare_exchange_strong(expected, glyph.get(), std::memory_order_acq_rel)) glyph.release();
+            }
+        } catch (const std::bad_alloc&) {
+            // Whatever was not prepared is rasterised on first use instead.
+        }
+    }
+
+    const FontSpec m_spec;
+    const int m_ascent;
+    const int m_descent;
+    const std::string m_characters;
+    std::array<std::atomic<CGlyphMask*>, 256> m_slots{};
+    std::atomic<bool> m_abandoned{false};
+    std::thread m_thread;  // last, so it starts once everything it reads is made
+};
+
 void FailNextCreation(CResourceKind kind)
 {
     g_failNext[static_cast<int>(kind)] = true;
@@ -296,7 +426,11 @@ bool CBitmap::DeleteObject()
 }
 
 CFont::CFont() = default;
-CFont::~CFont() = default;
+
+CFont::~CFont()
+{
+    StopPreparing();
+}
 
 bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight,
                         std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut,
@@ -308,13 +442,14 @@ bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*ori
     constexpr int kLargestCell = 16384;
     if (height > kLargestCell || height < -kLargestCell) return false;
 
-    auto font = std::make_unique<QFont>(QString::fromLatin1(faceName ? faceName : ""));
-    font->setStyleHint(StyleHintFor(pitchAndFamily), QFont::NoAntialias);
-    font->setWeight(static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000)));
-    font->setItalic(italic != 0);
-    font->setUnderline(underline != 0);
-    font->setStrikeOut(strikeOut != 0);
-    font->setKerning(false);
+    FontSpec spec;
+    spec.family = QString::fromLatin1(faceName ? faceName : "");
+    spec.styleHint = StyleHintFor(pitchAndFamily);
+    spec.weight = static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000));
+    spec.italic = italic != 0;
+    spec.underline = underline != 0;
+    spec.strikeOut = strikeOut != 0;
+    auto font = std::make_unique<QFont>(FontFrom(spec));
     if (height > 0) {
         FitCell(*font, height);
     } else {
@@ -332,6 +467,7 @@ bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*ori
 
 bool CFont::DeleteObject()
 {
+    StopPreparing();
     const bool was = m_font != nullptr;
     m_font.reset();
     m_ascent = m_descent = 0;
@@ -344,8 +480,42 @@ const CGlyphMask& CFont::Glyph(unsigned char character) const
     static const CGlyphMask blank;
     if (!m_font) return blank;
     auto& glyph = m_glyphs[character];
+    if (glyph) return *glyph;
+    if (m_preparation) glyph = m_preparation->Take(character);
     if (!glyph) glyph = RasteriseGlyph(*m_font, m_ascent, m_descent, character);
     return *glyph;
+}
+
+void CFont::PrepareGlyphs(std::string_view characters)
+{
+    StopPreparing();
+    if (!m_font) return;
+    std::string wanted;
+    for (char character : characters)
+        if (!m_glyphs[static_cast<unsigned char>(character)]) wanted += character;
+    if (wanted.empty()) return;
+    try {
+        m_preparation = std::make_unique<GlyphPreparation>(SpecOf(*m_font), m_ascent, m_descent, std::move(wanted));
+    } catch (const std::system_error&) {
+        // No thread to be had: every glyph is rasterised on first use, as without a preparation.
+    }
+}
+
+void CFont::WaitForPreparedGlyphs()
+{
+    if (m_preparation) m_preparation->Wait();
+}
+
+bool CFont::IsGlyphReady(unsigned char character) const
+{
+    return m_glyphs[character] || (m_preparation && m_preparation->IsReady(character));
+}
+
+void CFont::StopPreparing()
+{
+    if (!m_preparation) return;
+    m_preparation->Abandon();
+    m_preparation.reset();
 }
 
 // --- contexts -------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 class CWindowSurface;
 
@@ -95,6 +96,7 @@ private:
 };
 
 struct CGlyphMask;
+struct GlyphPreparation;
 
 class CFont : public CGdiObject {
 public:
@@ -118,15 +120,34 @@ public:
     int CellHeight() const { return m_ascent + m_descent; }
     int Ascent() const { return m_ascent; }
 
-    // The rasterised glyph of an 8-bit character, made on first use and kept
-    // with the font, since a screen-tall glyph is slow to rasterise.
+    // The rasterised glyph of an 8-bit character, kept with the font, since a
+    // screen-tall glyph is slow to rasterise. Made on first use unless a
+    // preparation has made it already; never waits for the preparation: a
+    // glyph it has not finished is rasterised here, and its copy is dropped.
     const CGlyphMask& Glyph(unsigned char character) const;
 
+    // Starts rasterising these characters' glyphs on a thread of the font's
+    // own, so that their first use finds them ready. Replaces any earlier
+    // preparation. Deleting or re-making the font abandons the preparation and
+    // waits at most for the one glyph in progress, so a preparing font must be
+    // deleted or emptied before the application object goes. The font itself
+    // stays a one-thread object: the preparation touches none of it, working
+    // on a font of its own made from the same description. Pixels are the
+    // same as those of a glyph made on first use. Does nothing for an empty font.
+    void PrepareGlyphs(std::string_view characters);
+    // Waits until the preparation has finished or been abandoned. For tests and benchmarks.
+    void WaitForPreparedGlyphs();
+    // Whether the character's glyph is ready, kept or prepared, so that its use costs no rasterising.
+    bool IsGlyphReady(unsigned char character) const;
+
 private:
+    void StopPreparing();
+
     std::unique_ptr<QFont> m_font;
     int m_ascent = 0;
     int m_descent = 0;
     mutable std::array<std::unique_ptr<CGlyphMask>, 256> m_glyphs;
+    std::unique_ptr<GlyphPreparation> m_preparation;
 };
 
 // A drawing target with its state. A context with no target draws nothing.

@@ -142,6 +142,7 @@ void CPlayEngine::MakeCanvas(CDC& windowDC, int width, int height)
     m_canvasDC.SelectStockObject(BLACK_BRUSH);
     m_canvasDC.PatBlt(0, 0, width, height, PATCOPY);
     m_glyphFont.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+    m_glyphFont.PrepareGlyphs(g_glyphs);
     m_canvasDC.GetBoundsRect(nullptr, DCB_RESET);
 }
 

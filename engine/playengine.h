@@ -30,7 +30,8 @@ protected:
 
     // Releases any earlier canvas (context, then bitmap, then font), then makes a
     // black width x height canvas compatible with windowDC, with the stock black
-    // brush selected, and the glyph font of that height.
+    // brush selected, and the glyph font of that height, whose glyphs start
+    // being prepared at once so that presses seldom wait for one.
     void MakeCanvas(CDC& windowDC, int width, int height);
     // Releases the font, the canvas context, then its bitmap.
     void ReleaseCanvas();
