@@ -33,7 +33,7 @@ public:
     // How long to wait after the compositor takes the keyboard back before
     // asking again; it keeps a compositor that refuses at once from being
     // asked in a tight loop.
-    static constexpr int kAskAgainMs = 1000;
+    static constexpr int kAskAgainMs = 2000;
 
     explicit CShortcutInhibitor(QWindow* window, QObject* parent = nullptr);
     ~CShortcutInhibitor() override;
@@ -45,6 +45,9 @@ public:
 
     // Whether the compositor of this session offers the protocol at all.
     static bool IsOffered();
+    // An X11 connection to a Wayland compositor's Xwayland: X11 grabs there
+    // succeed and still leave the compositor's shortcuts working.
+    static bool IsXwayland();
 
 signals:
     void StateChanged(CShortcutInhibitor::State state);
