@@ -11,6 +11,7 @@ constexpr MenuItemResource g_fileItems[] = {
     // Placeholder: the recent-file list takes its place while it holds names.
     {"Recent File", ID_FILE_MRU_FILE1, true},
     {nullptr, 0, false},
+    {"Child &Lock", ID_FILE_CHILD_LOCK, false},
     {"E&xit", ID_APP_EXIT, false},
 };
 

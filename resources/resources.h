@@ -47,6 +47,10 @@ inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
 
+// ---- The program's own command numbers ------------------------------------------
+
+inline constexpr int ID_FILE_CHILD_LOCK = 32771;
+
 // ---- String numbers ------------------------------------------------------------
 // 128 is IDR_MAINFRAME, the document template string. The others follow the
 // framework's numbering: application strings from 0xE000, its own prompts and

@@ -17,6 +17,10 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
                 m_shellCommand = AppVersion;
                 return;
             }
+            if (argument == "--child-lock") {
+                m_childLock = true;
+                continue;
+            }
             if (m_badOption.isEmpty()) m_badOption = argument;
         } else if (m_fileName.isEmpty()) {
             m_fileName = argument;
@@ -34,8 +38,14 @@ QString UsageText(const QString& program)
                           "A keyboard-and-mouse toy: every key or click draws a shape and plays a sound\n"
                           "from the \"sounds\" folder in the working directory.\n"
                           "FILE is opened as the document (nothing is read from it).\n\n"
-                          "  -h, --help     show this help and exit\n"
-                          "      --version  show the version and exit\n")
+                          "      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds\n"
+                          "                    Every screen is covered and every key and click draws. On X11\n"
+                          "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
+                          "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
+                          "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
+                          "                    start screen says what else is open.\n"
+                          "  -h, --help        show this help and exit\n"
+                          "      --version     show the version and exit\n")
         .arg(program);
 }
 

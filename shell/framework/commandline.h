@@ -1,7 +1,8 @@
 #pragma once
 // The command line: no argument means File New; the first argument that does
 // not begin with "-" (or any argument after a lone "--") is a file to open.
-// "--help" and "--version" are answered without a window.
+// "--help" and "--version" are answered without a window; "--child-lock"
+// starts with the child lock on.
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ public:
     Shell m_shellCommand = FileNew;
     QString m_fileName;
     QString m_badOption;
+    bool m_childLock = false;  // --child-lock: start with the child lock on
 };
 
 // The texts printed for --help, --version and a bad option.

@@ -43,6 +43,7 @@ TEST(MainMenu, HasTheExactItemsAndCommands)
         {"&File", "", 0, false},
         {"&File", "Recent File", 57616, true},
         {"&File", "", 0, false},
+        {"&File", "Child &Lock", 32771, false},
         {"&File", "E&xit", 57665, false},
         {"&Edit", "&Undo\tCtrl+Z", 57643, false},
         {"&Edit", "", 0, false},

@@ -107,6 +107,7 @@ TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
           {nullptr, 0, true},
           {"Recent File", ID_FILE_MRU_FILE1, false},
           {nullptr, 0, true},
+          {"Child &Lock", ID_FILE_CHILD_LOCK, true},
           {"E&xit", ID_APP_EXIT, true}}},
         {"&Edit",
          {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},

@@ -1,0 +1,204 @@
+#include "childlock.h"
+
+#include "framework/devicepixels.h"
+#include "lockwindow.h"
+#include "x11grab.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+std::int64_t SteadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+ExitChord::Clock g_lockClock;
+
+}  // namespace
+
+void SetChildLockClock(ExitChord::Clock clock)
+{
+    g_lockClock = std::move(clock);
+}
+
+CChildLock::CChildLock(std::function<void()> onUnlocked)
+    : m_onUnlocked(std::move(onUnlocked)), m_chord(g_lockClock ? g_lockClock : ExitChord::Clock(&SteadyMilliseconds))
+{
+    m_grabSoon.setSingleShot(true);
+    connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);
+    m_chordTimer.setInterval(kChordPollMs);
+    connect(&m_chordTimer, &QTimer::timeout, this, &CChildLock::PollChord);
+    m_noticeTimer.setSingleShot(true);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
+        m_noticeShown = false;
+        ShowFacts();
+    });
+    m_verdictTimer.setSingleShot(true);
+    connect(&m_verdictTimer, &QTimer::timeout, this, &CChildLock::ReportIfNotLocked);
+}
+
+CChildLock::~CChildLock()
+{
+    ReleaseGrab();
+    m_windows.clear();
+}
+
+void CChildLock::Start()
+{
+    m_facts = FactsOfThisSession();
+    const auto screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) AddWindow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &CChildLock::AddWindow);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &CChildLock::RemoveWindow);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] {
+        ShowFacts();
+        m_grabSoon.start(0);
+    });
+    ShowFacts();
+    m_chordTimer.start();
+    m_noticeTimer.start(kNoticeMs);
+    m_verdictTimer.start(kVerdictMs);
+}
+
+CLockWindow* CChildLock::PrimaryWindow() const
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const auto& window : m_windows)
+        if (window->Screen() == primary) return window.get();
+    return m_windows.empty() ? nullptr : m_windows.front().get();
+}
+
+void CChildLock::AddWindow(QScreen* screen)
+{
+    auto window = std::make_unique<CLockWindow>(screen);
+    if (!window->Create(nullptr)) return;
+    window->SetUp(DeviceSizeOf(screen->size(), screen->devicePixelRatio()));
+    QWidget* widget = window->Widget();
+    widget->installEventFilter(this);
+    widget->windowHandle()->installEventFilter(this);
+    window->CoverScreen();
+    m_windows.push_back(std::move(window));
+    SecureWindow(*m_windows.back());
+    ShowFacts();
+}
+
+void CChildLock::RemoveWindow(QScreen* screen)
+{
+    std::erase_if(m_windows, [screen](const auto& window) { return window->Screen() == screen; });
+    ShowFacts();
+    m_grabSoon.start(0);
+}
+
+void CChildLock::SecureWindow(CLockWindow&)
+{
+    // On X11 one window holds the keyboard and pointer for all of them.
+    m_grabSoon.start(0);
+}
+
+void CChildLock::TryGrab()
+{
+    if (m_unlocked || m_facts.session != LockFacts::Session::X11) return;
+    CLockWindow* primary = PrimaryWindow();
+    QWindow* target = primary && primary->Widget() ? primary->Widget()->windowHandle() : nullptr;
+    if (m_grabWindow && m_grabWindow != target) ReleaseGrab();
+    const GrabResult result = GrabKeyboardAndPointer(target);
+    m_grabWindow = result == GrabResult::Held ? target : nullptr;
+    UpdateFacts([result](LockFacts& facts) {
+        facts.keyboardClosed = result == GrabResult::Held;
+        facts.keyboardProblem = QString::fromLatin1(GrabProblemText(result));
+    });
+    if (result == GrabResult::Busy || result == GrabResult::NotViewable) m_grabSoon.start(kGrabRetryMs);
+}
+
+void CChildLock::ReleaseGrab()
+{
+    if (m_grabWindow) ReleaseKeyboardAndPointer(m_grabWindow);
+    m_grabWindow = nullptr;
+}
+
+void CChildLock::UpdateFacts(const std::function<void(LockFacts&)>& change)
+{
+    LockFacts facts = m_facts;
+    change(facts);
+    if (facts == m_facts) return;
+    m_facts = facts;
+    ShowFacts();
+}
+
+void CChildLock::ShowFacts()
+{
+    const CLockWindow* primary = PrimaryWindow();
+    const QString text = m_noticeShown ? StartScreenText(m_facts) : QString();
+    for (const auto& window : m_windows) window->SetNotice(window.get() == primary ? text : QString());
+}
+
+void CChildLock::ReportIfNotLocked()
+{
+    if (m_reported || m_facts.keyboardClosed) return;
+    m_reported = true;
+    const QString line = QCoreApplication::applicationName().toLower() + QStringLiteral(": ") +
+                         NotLockedLine(m_facts) + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+bool CChildLock::eventFilter(QObject* watched, QEvent* event)
+{
+    // Input reaches a window first and then its widget: count it once, at the widget.
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+        if (event->type() == QEvent::Expose && window->isExposed()) m_grabSoon.start(0);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        m_chord.OnKeyPress(key->nativeScanCode(), key->key(), key->isAutoRepeat());
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        m_chord.OnKeyRelease(key->nativeScanCode(), key->key(), key->isAutoRepeat());
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: m_chord.OnButtonPress(); break;
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        // Mapped again or given back the focus: a grab lost meanwhile is taken again.
+        m_grabSoon.start(0);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void CChildLock::PollChord()
+{
+    if (m_unlocked) return;
+    if (m_chord.Poll()) {
+        Unlock();
+        return;
+    }
+    const double progress = m_chord.Progress();
+    for (const auto& window : m_windows) window->SetProgress(progress);
+}
+
+void CChildLock::Unlock()
+{
+    m_unlocked = true;
+    m_chordTimer.stop();
+    m_grabSoon.stop();
+    ReleaseGrab();
+    m_windows.clear();
+    // From the event loop, so the owner may destroy the lock there.
+    QTimer::singleShot(0, qApp, m_onUnlocked);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The child lock: while it runs, every screen is covered by a lock window,
+// every key-down and left or right click draws, close requests are refused
+// and, where the display allows it, the desktop's shortcuts are closed. It
+// ends only when the grown-up holds Ctrl+Alt+Shift+P for three seconds.
+
+#include "exitchord.h"
+#include "startscreen.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CLockWindow;
+class QScreen;
+class QWindow;
+
+// Seam for tests: the clock the chord is timed by. nullptr restores the steady clock.
+void SetChildLockClock(ExitChord::Clock clock);
+
+class CChildLock : public QObject {
+public:
+    static constexpr int kNoticeMs = 5000;      // the start screen shows this long
+    static constexpr int kGrabRetryMs = 250;    // while another client holds a grab
+    static constexpr int kVerdictMs = 1000;     // when an unlocked keyboard is reported on stderr
+    static constexpr int kChordPollMs = 40;
+
+    // onUnlocked runs from the event loop once the chord completes, after the
+    // lock windows are gone; it may destroy the lock.
+    explicit CChildLock(std::function<void()> onUnlocked);
+    // Lets the grabs go and destroys the lock windows.
+    ~CChildLock() override;
+
+    // Covers every screen and starts closing the desktop's doors. The play
+    // engine is not set up again: the random stream and sounds go on.
+    void Start();
+
+    const LockFacts& Facts() const { return m_facts; }
+    // Changes what is known about the session; the start screen follows.
+    void UpdateFacts(const std::function<void(LockFacts&)>& change);
+
+    const std::vector<std::unique_ptr<CLockWindow>>& Windows() const { return m_windows; }
+    // The window on the primary screen (the start screen's and the keyboard's), or nullptr.
+    CLockWindow* PrimaryWindow() const;
+    bool NoticeShown() const { return m_noticeShown; }
+
+    // What the chord timer does; public so tests can drive the chord's clock.
+    void PollChord();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddWindow(QScreen* screen);
+    void RemoveWindow(QScreen* screen);
+    // Everything that secures one window: the one place a platform adds its part.
+    void SecureWindow(CLockWindow& window);
+    void TryGrab();
+    void ReleaseGrab();
+    void ShowFacts();
+    void ReportIfNotLocked();
+    void Unlock();
+
+    std::function<void()> m_onUnlocked;
+    ExitChord m_chord;
+    LockFacts m_facts;
+    std::vector<std::unique_ptr<CLockWindow>> m_windows;
+    QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
+    QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail
+    QTimer m_chordTimer;
+    QTimer m_noticeTimer;
+    QTimer m_verdictTimer;
+    bool m_noticeShown = true;
+    bool m_reported = false;
+    bool m_unlocked = false;
+};

@@ -1,0 +1,97 @@
+#include "lockwindow.h"
+
+#include "framework/paintdc.h"
+#include "overlay.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+const CMessageMap* CLockWindow::GetThisMessageMap()
+{
+    // Key-downs and system key-downs alike are presses: while locked, Alt, F10
+    // and the accelerator keys open nothing and run no command.
+    static const CMessageMapEntry entries[] = {
+        OnMessageEntry(WM_PAINT, &CLockWindow::OnPaint),
+        OnMessageEntry(WM_LBUTTONDOWN, &CLockWindow::OnPress),
+        OnMessageEntry(WM_RBUTTONDOWN, &CLockWindow::OnPress),
+        OnMessageEntry(WM_KEYDOWN, &CLockWindow::OnPress),
+        OnMessageEntry(WM_SYSKEYDOWN, &CLockWindow::OnPress),
+        OnMessageEntry(WM_CLOSE, &CLockWindow::OnClose),
+    };
+    static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
+    return &map;
+}
+
+CLockWindow::CLockWindow(QScreen* screen) : m_screen(screen) {}
+
+CLockWindow::~CLockWindow()
+{
+    ReleaseCanvas();
+}
+
+bool CLockWindow::Create(CWnd* parent)
+{
+    if (!CWnd::Create(parent)) return false;
+    QWidget* widget = Widget();
+    widget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    widget->setWindowTitle(QStringLiteral("Tapstorm"));
+    if (m_screen) {
+        widget->setGeometry(m_screen->geometry());
+        widget->winId();
+        widget->windowHandle()->setScreen(m_screen);
+    }
+    m_notice = new OverlayText(widget, OverlayText::Corner::TopCentre);
+    m_cornerMark = new OverlayText(widget, OverlayText::Corner::TopRightCorner);
+    m_progress = new ProgressMark(widget);
+    return true;
+}
+
+void CLockWindow::SetUp(QSize screenDevicePixels)
+{
+    CClientDC windowDC(ReactionWindow());
+    MakeCanvas(windowDC, screenDevicePixels.width(), screenDevicePixels.height());
+    Invalidate(true);
+}
+
+void CLockWindow::CoverScreen()
+{
+    QWidget* widget = Widget();
+    if (!widget) return;
+    if (m_screen) widget->setGeometry(m_screen->geometry());
+    widget->showFullScreen();
+    widget->raise();
+    widget->activateWindow();
+    SetFocus();
+}
+
+void CLockWindow::SetNotice(const QString& text)
+{
+    if (m_notice) m_notice->SetText(text);
+}
+
+void CLockWindow::SetCornerMark(const QString& text)
+{
+    if (m_cornerMark) m_cornerMark->SetText(text);
+}
+
+void CLockWindow::SetProgress(double fraction)
+{
+    if (m_progress) m_progress->SetFraction(fraction);
+}
+
+void CLockWindow::OnPaint()
+{
+    CPaintDC dc(this);
+    dc.FillSolidRect(GetClientRect(), g_lockBackgroundColour);
+}
+
+void CLockWindow::OnPress()
+{
+    ReactToPress();
+}
+
+void CLockWindow::OnClose()
+{
+    CurrentEvent()->ignore();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// One screen's window while the child lock is on: borderless, full-screen,
+// no menu. It reacts exactly like the play view, with a canvas and glyph
+// font the size of its own screen, and every key-down draws, Alt, F10,
+// Escape, Tab and the accelerator keys included. Close requests are refused.
+// Marks (start-screen notice, progress of the way out, a corner mark) sit on
+// top as child widgets, so the retained image never holds their pixels.
+
+#include "framework/wnd.h"
+#include "playengine.h"
+
+#include <QPointer>
+#include <QSize>
+
+class QScreen;
+class OverlayText;
+class ProgressMark;
+
+class CLockWindow : public CWnd, public CPlayEngine {
+public:
+    explicit CLockWindow(QScreen* screen);
+    ~CLockWindow() override;
+
+    // Makes the borderless top-level widget on the window's screen.
+    bool Create(CWnd* parent) override;
+    // A black canvas and a glyph font for a screen of this size in device pixels.
+    void SetUp(QSize screenDevicePixels);
+    // Covers the whole screen and shows the window.
+    void CoverScreen();
+
+    QScreen* Screen() const { return m_screen; }
+
+    // The start-screen notice (primary screen only); empty text hides it.
+    void SetNotice(const QString& text);
+    // A small mark in the top-right corner, e.g. that the lock is paused; empty text hides it.
+    void SetCornerMark(const QString& text);
+    // How far the grown-up's chord has got, 0 (hidden) to 1.
+    void SetProgress(double fraction);
+
+    static const CMessageMap* GetThisMessageMap();
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    CWindowSurface* ReactionWindow() override { return Surface(); }
+
+    void OnPaint();
+    void OnPress();
+    void OnClose();
+
+private:
+    QPointer<QScreen> m_screen;
+    OverlayText* m_notice = nullptr;
+    OverlayText* m_cornerMark = nullptr;
+    ProgressMark* m_progress = nullptr;
+};
+
+// The light blue that every repaint fills with.
+constexpr COLORREF g_lockBackgroundColour = 0x00FF8080;

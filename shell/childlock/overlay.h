@@ -1,0 +1,44 @@
+#pragma once
+// Marks drawn over a lock window as child widgets: they are painted after
+// the window's own image and never change it, and clicks pass through them.
+
+#include <QWidget>
+
+// A few lines of quiet text on a soft translucent plate.
+class OverlayText : public QWidget {
+public:
+    enum class Corner { TopCentre, TopRightCorner };
+    OverlayText(QWidget* parent, Corner corner);
+
+    // Empty text hides the mark.
+    void SetText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Place();
+
+    QString m_text;
+    Corner m_corner;
+};
+
+// A bar in the middle of the window that fills as the chord is held.
+class ProgressMark : public QWidget {
+public:
+    explicit ProgressMark(QWidget* parent);
+
+    // 0 hides the mark.
+    void SetFraction(double fraction);
+    double Fraction() const { return m_fraction; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Place();
+
+    double m_fraction = 0.0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The keyboard and pointer grabs that keep an X11 window manager's
+// shortcuts and mouse bindings from firing while the child lock is on.
+// The keyboard goes through Qt (a real grab whose result Qt reports
+// truthfully); the pointer goes straight to the X server, because Qt's own
+// pointer grab reports success even when another client holds the grab.
+
+class QWindow;
+
+enum class GrabResult {
+    Held,         // both grabs are ours
+    Busy,         // another client holds a grab (a window manager mid-shortcut)
+    NotViewable,  // the window is not mapped yet
+    TurnedOff,    // grabs are turned off (QT_XCB_NO_GRAB_SERVER, -nograb)
+    NoX11,        // not an X11 connection
+};
+
+// Grabs keyboard and pointer for window, or neither. Grabbing again while
+// holding them is harmless.
+GrabResult GrabKeyboardAndPointer(QWindow* window);
+// Lets both go; harmless when nothing is held.
+void ReleaseKeyboardAndPointer(QWindow* window);
+
+// A sentence for the start screen on why the grab failed.
+const char* GrabProblemText(GrabResult result);

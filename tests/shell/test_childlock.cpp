@@ -1,0 +1,275 @@
+// The child lock inside the running program (offscreen): what covers the
+// screen, what a press does there, what is refused, and the two ways it ends.
+
+#include "appfixture.h"
+#include "childlock/childlock.h"
+#include "childlock/lockwindow.h"
+#include "childlock/startscreen.h"
+#include "viewfixture.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+std::int64_t g_now = 0;
+
+class ChildLock : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        SetCalendarClock(&FixedClock);
+        g_now = 0;
+        SetChildLockClock([] { return g_now; });
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        SetChildLockClock(nullptr);
+        SetCalendarClock(nullptr);
+    }
+
+    CChildLock* Lock() { return app->ChildLock(); }
+    CLockWindow* LockWindow() { return Lock()->PrimaryWindow(); }
+    QWidget* LockWidget() { return LockWindow()->Widget(); }
+
+    void Key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(type, key, modifiers, QString());
+        QApplication::sendEvent(LockWidget(), &event);
+    }
+
+    // Ctrl, Alt, Shift and P down, held for `ms`, as the chord's timer sees it.
+    void HoldChord(int ms)
+    {
+        Key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        Key(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+        Key(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        Key(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        for (int t = 0; t < ms && Lock(); t += 100) {
+            g_now += 100;
+            Lock()->PollChord();
+        }
+    }
+
+    // The lock window's image compared with a bare engine doing `presses` reactions from `seed`.
+    bool ShowsPresses(std::int32_t seed, int presses)
+    {
+        const RECT client = LockWindow()->GetClientRect();
+        const QScreen* screen = LockWindow()->Screen();
+        const QSize screenPixels = screen->size() * screen->devicePixelRatio();
+        const std::int32_t saved = g_seed;
+        CReferenceEngine reference(QSize(client.right, client.bottom), screenPixels);
+        SeedRandom(seed);
+        for (int i = 0; i < presses; ++i) reference.ReactToPress();
+        g_seed = saved;
+        return LockWindow()->Surface()->Image() == reference.m_surface.Image();
+    }
+
+    void WaitUntilPainted()
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(LockWidget()));
+        QTRY_VERIFY(LockWindow()->Surface()->Image().pixel(0, 0) == g_lightBlue);
+    }
+};
+
+TEST_F(ChildLock, FromTheMenuCoversTheScreenAndTheChordBringsTheFrameBack)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    ASSERT_NE(Lock(), nullptr);
+    EXPECT_FALSE(Frame()->Widget()->isVisible());
+    EXPECT_FALSE(Frame()->IsCommandEnabled(ID_FILE_CHILD_LOCK)) << "no second lock";
+    ASSERT_EQ(Lock()->Windows().size(), QGuiApplication::screens().size());
+    QWidget* widget = LockWidget();
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(widget->isFullScreen());
+    EXPECT_TRUE(widget->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(widget->geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(Lock()->NoticeShown());
+    EXPECT_FALSE(Lock()->Facts().keyboardClosed) << "an offscreen display cannot hold the keyboard";
+
+    // Held 2.9 s, then let go: still locked, and the next try starts from nothing.
+    HoldChord(2900);
+    Key(QEvent::KeyRelease, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    g_now += 500;
+    Lock()->PollChord();
+    ASSERT_NE(Lock(), nullptr);
+    HoldChord(3000);
+    QTRY_VERIFY(!Lock());
+    EXPECT_TRUE(Frame()->Widget()->isVisible());
+    EXPECT_TRUE(Frame()->Widget()->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Frame()->MenuBar()->actions().size(), 3);
+    EXPECT_TRUE(Frame()->IsCommandEnabled(ID_FILE_CHILD_LOCK));
+}
+
+struct PressCase {
+    const char* name;
+    std::function<void(QWidget*)> act;
+    int reactions;
+};
+
+void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString());
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button)
+{
+    const QPointF at(40, 40);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+const PressCase g_pressCases[] = {
+    {"AltAlone", [](QWidget* w) { SendKey(w, Qt::Key_Alt, Qt::AltModifier); }, 1},
+    {"AltF4", [](QWidget* w) { SendKey(w, Qt::Key_F4, Qt::AltModifier); }, 1},
+    {"AltTab", [](QWidget* w) { SendKey(w, Qt::Key_Tab, Qt::AltModifier); }, 1},
+    {"AltLetter", [](QWidget* w) { SendKey(w, Qt::Key_F, Qt::AltModifier); }, 1},
+    {"F10", [](QWidget* w) { SendKey(w, Qt::Key_F10); }, 1},
+    {"CtrlN", [](QWidget* w) { SendKey(w, Qt::Key_N, Qt::ControlModifier); }, 1},
+    {"CtrlO", [](QWidget* w) { SendKey(w, Qt::Key_O, Qt::ControlModifier); }, 1},
+    {"CtrlS", [](QWidget* w) { SendKey(w, Qt::Key_S, Qt::ControlModifier); }, 1},
+    {"CtrlZ", [](QWidget* w) { SendKey(w, Qt::Key_Z, Qt::ControlModifier); }, 1},
+    {"AltBackspace", [](QWidget* w) { SendKey(w, Qt::Key_Backspace, Qt::AltModifier); }, 1},
+    {"F6", [](QWidget* w) { SendKey(w, Qt::Key_F6); }, 1},
+    {"Super", [](QWidget* w) { SendKey(w, Qt::Key_Meta, Qt::MetaModifier); }, 1},
+    {"Menu", [](QWidget* w) { SendKey(w, Qt::Key_Menu); }, 1},
+    {"Escape", [](QWidget* w) { SendKey(w, Qt::Key_Escape); }, 1},
+    {"Tab", [](QWidget* w) { SendKey(w, Qt::Key_Tab); }, 1},
+    {"LeftClick", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 40)); }, 1},
+    {"RightClick", [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton, {}, QPoint(40, 40)); }, 1},
+    {"DoubleClickDrawsOnce",
+     [](QWidget* w) {
+         SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton);
+         SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton);
+         SendMouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton);
+         SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton);
+     },
+     1},
+    {"MiddleClick", [](QWidget* w) { QTest::mouseClick(w, Qt::MiddleButton, {}, QPoint(40, 40)); }, 0},
+    {"KeyRelease",
+     [](QWidget* w) {
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+         QApplication::sendEvent(w, &release);
+     },
+     0},
+};
+
+// Every key-down is a press while locked, whatever it means elsewhere; nothing
+// opens, no command runs, and the window shows exactly what the engine draws
+// from the random stream the play view left (no new seed).
+TEST_F(ChildLock, EveryKeyDownDrawsAndNothingElseHappens)
+{
+    ASSERT_TRUE(Start());
+    QTest::keyClick(View()->Widget(), Qt::Key_A);
+    const std::int32_t seedAtLock = g_seed;
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    int presses = 0;
+    for (const PressCase& c : g_pressCases) {
+        const std::int32_t before = g_seed;
+        c.act(LockWidget());
+        const QSize client(LockWindow()->GetClientRect().right, LockWindow()->GetClientRect().bottom);
+        const QScreen* screen = LockWindow()->Screen();
+        EXPECT_EQ(g_seed, SeedAfterPresses(before, c.reactions, client, screen->size() * screen->devicePixelRatio()))
+            << c.name;
+        presses += c.reactions;
+    }
+    EXPECT_TRUE(ShowsPresses(seedAtLock, presses));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(Caption(), "Untitled - Tapstorm");
+    EXPECT_FALSE(Frame()->Widget()->isVisible());
+    EXPECT_TRUE(LockWidget()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(ChildLock, CloseRequestsAreRefused)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    EXPECT_FALSE(LockWidget()->close());
+    EXPECT_FALSE(LockWidget()->windowHandle()->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(LockWidget()->isVisible());
+    EXPECT_NE(Lock(), nullptr);
+}
+
+// The start screen and the progress mark lie over the window: its image
+// keeps exactly what the presses drew.
+TEST_F(ChildLock, MarksNeverInkTheWindowImage)
+{
+    ASSERT_TRUE(Start());
+    const std::int32_t seedAtLock = g_seed;
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    LockWindow()->SetCornerMark("lock paused");
+    for (int i = 0; i < 12; ++i) QTest::keyClick(LockWidget(), Qt::Key_A);
+    HoldChord(1500);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShowsPresses(seedAtLock, 12 + 4));
+    const QImage shown = LockWidget()->grab().toImage();
+    EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32), LockWindow()->Surface()->Image())
+        << "the marks do show on screen";
+}
+
+// Started with --child-lock, the chord ends the program like File Exit:
+// the message loop ends and the recent-file list is kept.
+TEST_F(ChildLock, StartedLockedTheChordExitsKeepingRecentFiles)
+{
+    QFile file(Path("doc.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(Start({"--child-lock", "doc.txt"}));
+    ASSERT_NE(Lock(), nullptr);
+    EXPECT_FALSE(Frame()->Widget()->isVisible());
+    WaitUntilPainted();
+    bool timedOut = false;
+    QTimer::singleShot(0, [this] { HoldChord(3100); });
+    QTimer::singleShot(5000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(Lock(), nullptr);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->RecentFileNames(), QStringList{Path("doc.txt")});
+}
+
+TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
+{
+    LockFacts x11;
+    x11.session = LockFacts::Session::X11;
+    x11.keyboardClosed = true;
+    const QString closed = StartScreenText(x11);
+    EXPECT_TRUE(closed.startsWith("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.\n"));
+    EXPECT_TRUE(closed.contains("Ctrl+Alt+F1 to F12"));
+    EXPECT_TRUE(closed.contains("SysRq"));
+    EXPECT_FALSE(closed.contains("NOT locked"));
+    EXPECT_FALSE(closed.contains("Super+Escape")) << "an X11 grab holds Super+Escape too";
+    EXPECT_TRUE(closed.contains("may blank"));
+
+    LockFacts gnome;
+    gnome.session = LockFacts::Session::Wayland;
+    gnome.gnome = true;
+    gnome.keyboardProblem = "the compositor said no.";
+    gnome.screenKeptOn = true;
+    const QString open = StartScreenText(gnome);
+    EXPECT_TRUE(open.contains("Super+Escape"));
+    EXPECT_TRUE(open.contains("The keyboard is NOT locked: the compositor said no."));
+    EXPECT_FALSE(open.contains("may blank"));
+    EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
+}
+
+}  // namespace

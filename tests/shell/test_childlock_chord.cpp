@@ -1,0 +1,154 @@
+// The grown-up's chord, fed key sequences on a clock of the test's own.
+
+#include "childlock/exitchord.h"
+
+#include <Qt>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// X keycodes of a standard keyboard.
+// What the P key brings in a Russian layout: Qt names such letters by their Unicode value.
+constexpr int kCyrillicZe = 0x0417;
+constexpr std::uint32_t kCtrl = 37, kCtrlR = 105, kAlt = 64, kShift = 50, kShiftR = 62, kP = 33, kQ = 24;
+
+int QtKeyOf(std::uint32_t scan)
+{
+    switch (scan) {
+    case kCtrl:
+    case kCtrlR: return Qt::Key_Control;
+    case kAlt: return Qt::Key_Alt;
+    case kShift:
+    case kShiftR: return Qt::Key_Shift;
+    case kP: return Qt::Key_P;
+    default: return Qt::Key_Q;
+    }
+}
+
+struct Step {
+    enum Kind { Press, Release, Button } kind;
+    int at;
+    std::uint32_t scan = 0;
+    bool repeat = false;
+    int qtKey = 0;  // 0: the key's usual one
+};
+
+Step Down(int at, std::uint32_t scan) { return {Step::Press, at, scan}; }
+Step Up(int at, std::uint32_t scan) { return {Step::Release, at, scan}; }
+
+// The four going down 10 ms apart from `at`, in the usual order.
+std::vector<Step> Chord(int at)
+{
+    return {Down(at, kCtrl), Down(at + 10, kAlt), Down(at + 20, kShift), Down(at + 30, kP)};
+}
+
+// X auto-repeat of a held key from `from` to `to`: release and press pairs, 40 ms apart.
+std::vector<Step> Repeats(std::uint32_t scan, int from, int to, bool flagged, int qtKey = 0)
+{
+    std::vector<Step> steps;
+    for (int t = from; t < to; t += 40) {
+        steps.push_back({Step::Release, t, scan, flagged, qtKey});
+        steps.push_back({Step::Press, t + (flagged ? 0 : 2), scan, flagged, qtKey});
+    }
+    return steps;
+}
+
+std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts)
+{
+    std::vector<Step> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+struct ChordCase {
+    const char* name;
+    std::vector<Step> steps;
+    int completesAt;  // -1: never within the run
+};
+
+const ChordCase g_cases[] = {
+    {"heldThreeSeconds", Chord(0), 3030},
+    {"anyOrderRightHandKeys", {Down(0, kP), Down(5, kShiftR), Down(10, kAlt), Down(15, kCtrlR)}, 3015},
+    {"releasedEarly", Join({Chord(0), {Up(2000, kAlt)}}), -1},
+    {"releasedJustBeforeTheEnd", Join({Chord(0), {Up(3000, kP)}}), -1},
+    {"releasedAndPressedAgainStartsOver", Join({Chord(0), {Up(1000, kP), Down(1500, kP)}}), 4500},
+    {"anotherKeyAfterOneAndAHalfSeconds", Join({Chord(0), {Down(1500, kQ), Up(1600, kQ)}}), -1},
+    {"anotherKeyThenAFreshChordKey", Join({Chord(0), {Down(1500, kQ), Up(1600, kQ), Up(1700, kP), Down(1800, kP)}}),
+     4800},
+    {"aClick", Join({Chord(0), {{Step::Button, 1000}}}), -1},
+    {"anotherKeyBeforeTheChordDoesNotMatter", Join({{Down(0, kQ), Up(50, kQ)}, Chord(100)}), 3130},
+    {"flaggedAutoRepeat", Join({Chord(0), Repeats(kP, 690, 4000, true)}), 3030},
+    {"unflaggedAutoRepeat", Join({Chord(0), Repeats(kP, 690, 4000, false)}), 3030},
+    {"unflaggedPressOfAHeldKey", Join({Chord(0), {Down(1000, kP), Down(1040, kP)}}), 3030},
+    {"slowReleaseAndPressIsARealRelease", Join({Chord(0), {Up(1000, kP), Down(1200, kP)}}), 4200},
+    // Alt+Shift switches the layout on many desktops: P then brings another letter, and
+    // the Shift going up may come back as the group switch key.
+    {"layoutSwitchMidChord",
+     Join({{Down(0, kCtrl), Down(10, kAlt), Down(20, kShift), {Step::Press, 30, kP, false, kCyrillicZe}},
+           Repeats(kP, 690, 4000, false, kCyrillicZe)}),
+     3030},
+    {"layoutSwitchThenShiftUp",
+     Join({Chord(0), {{Step::Release, 1000, kShift, false, Qt::Key_Mode_switch}}}), -1},
+};
+
+void PrintTo(const ChordCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChordSequence : public ::testing::TestWithParam<ChordCase> {};
+
+TEST_P(ChordSequence, CompletesOnlyWhenHeldAloneForThreeSeconds)
+{
+    std::int64_t now = 0;
+    ExitChord chord([&now] { return now; });
+    std::vector<Step> steps = GetParam().steps;
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+    auto next = steps.begin();
+    int completedAt = -1;
+    for (now = 0; now <= 6000 && completedAt < 0; now += 5) {
+        for (; next != steps.end() && next->at <= now; ++next) {
+            const int key = next->qtKey ? next->qtKey : QtKeyOf(next->scan);
+            if (next->kind == Step::Press) chord.OnKeyPress(next->scan, key, next->repeat);
+            if (next->kind == Step::Release) chord.OnKeyRelease(next->scan, key, next->repeat);
+            if (next->kind == Step::Button) chord.OnButtonPress();
+        }
+        if (chord.Poll()) completedAt = static_cast<int>(now);
+    }
+    // Polled every 5 ms: completion shows at the first poll at or after it is due.
+    if (GetParam().completesAt < 0)
+        EXPECT_EQ(completedAt, -1);
+    else
+        EXPECT_EQ(completedAt, (GetParam().completesAt + 4) / 5 * 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChordSequence, ::testing::ValuesIn(g_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChordProgress, GrowsWhileHeldAndFallsBackWhenBroken)
+{
+    std::int64_t now = 0;
+    ExitChord chord([&now] { return now; });
+    for (std::uint32_t scan : {kCtrl, kAlt, kShift}) chord.OnKeyPress(scan, QtKeyOf(scan), false);
+    EXPECT_EQ(chord.Progress(), 0.0) << "three of four";
+    chord.OnKeyPress(kP, Qt::Key_P, false);
+    now = 1500;
+    EXPECT_DOUBLE_EQ(chord.Progress(), 0.5);
+    chord.OnKeyPress(kQ, Qt::Key_Q, false);
+    EXPECT_EQ(chord.Progress(), 0.0);
+}
+
+// Without scan codes (synthetic events) the keys are known by their Qt key.
+TEST(ChordProgress, FallsBackOnQtKeysWithoutScanCodes)
+{
+    std::int64_t now = 0;
+    ExitChord chord([&now] { return now; });
+    for (int key : {Qt::Key_Control, Qt::Key_Alt, Qt::Key_Shift, Qt::Key_P}) chord.OnKeyPress(0, key, false);
+    now = 3000;
+    EXPECT_TRUE(chord.Poll());
+}
+
+}  // namespace
