@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -96,7 +97,15 @@ protected:
         ASSERT_EQ(RunTool("wtype", QStringList{"-s", "500"} + keys), 0);
     }
 
-    int RunTool(const QString& tool, const QStringList& arguments)
+    // The compositor's whole output, read back with grim; a null image when that fails.
+    QImage Screen()
+    {
+        QByteArray ppm;
+        if (RunTool("grim", {"-t", "ppm", "-"}, &ppm) != 0) return {};
+        return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+    }
+
+    int RunTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
     {
         QProcess process;
         QProcessEnvironment environment = ClientEnvironment();
@@ -106,6 +115,7 @@ protected:
         const QStringList command = AsUser(QStringList{tool} + arguments);
         process.start(command.first(), command.mid(1));
         if (!process.waitForFinished(10000)) return -1;
+        if (output) *output = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
