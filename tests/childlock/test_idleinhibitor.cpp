@@ -48,13 +48,13 @@ TEST_F(IdleInhibitorOnBus, HoldsBothWhileItLivesAndReleasesWhatItGot)
     EXPECT_EQ(inhibitor->Portal(), Outcome::Held);
     EXPECT_TRUE(inhibitor->KeepsScreenOn());
     const QString request = "/org/freedesktop/portal/desktop/request/1_1/t1";
-    EXPECT_EQ(services.Calls(), QStringList({"Inhibit Tapstorm Child lock is on -> 41",
-                                             "Portal Inhibit '' 8 Child lock is on -> " + request}));
+    EXPECT_EQ(services.Calls().join('\n').toStdString(),
+              "Inhibit Tapstorm Child lock is on -> 41\nPortal Inhibit '' 8 Child lock is on -> " + request.toStdString());
 
     inhibitor.reset();
     // The releases are on the wire by the time the destructor returns.
     EXPECT_TRUE(WaitFor([&] { return services.Calls().size() == 4; }, 1000));
-    EXPECT_EQ(services.Calls().mid(2), QStringList({"UnInhibit 41", "Close " + request}));
+    EXPECT_EQ(services.Calls().mid(2).join('\n').toStdString(), "UnInhibit 41\nClose " + request.toStdString());
 }
 
 TEST_F(IdleInhibitorOnBus, ReleasesAnAnswerThatArrivesAfterItIsGone)
