@@ -2,10 +2,52 @@
 // lock asks the screen saver and the portal to keep the screen on as it
 // starts, and releases both when the grown-up's chord ends it.
 
+#include "appfixture.h"
+#include "childlock/childlock.h"
+#include "childlock/startscreen.h"
 #include "fakeidleservices.h"
 #include "x11fixture.h"
 
 namespace {
+
+bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+class IdleFacts : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet("TAPSTORM_NO_TEST_BUS"))
+            GTEST_SKIP() << "dbus-run-session is needed (scripts/install-deps.sh brings it)";
+        AppFixture::SetUp();
+    }
+};
+
+// The start screen says the screen may blank exactly when no service keeps it on.
+TEST_F(IdleFacts, TheStartScreenFollowsWhatTheBusAnswered)
+{
+    const QString mayBlank = "The screen may blank";
+    {
+        FakeIdleServices services;
+        ASSERT_TRUE(services.IsReady());
+        ASSERT_TRUE(Start({"--child-lock"}));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return app->ChildLock()->Facts().screenKeptOn; }));
+        EXPECT_FALSE(StartScreenText(app->ChildLock()->Facts()).contains(mayBlank));
+        Stop();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return services.Calls().filter("UnInhibit").size() == 1; }))
+            << "a lock ended with the program did not release the screen saver";
+    }
+    // With nobody answering, the facts never change to "kept on".
+    ASSERT_TRUE(Start({"--child-lock"}));
+    ProcessEventsUntil([] { return false; }, 500);
+    EXPECT_FALSE(app->ChildLock()->Facts().screenKeptOn);
+    EXPECT_TRUE(StartScreenText(app->ChildLock()->Facts()).contains(mayBlank));
+}
 
 using IdleWhileLocked = X11Fixture;
 
