@@ -126,7 +126,9 @@ void CChildLock::SecureWindow(CLockWindow& window)
     // inhibitor goes with the window's widget.
     if (m_facts.session != LockFacts::Session::Wayland || !window.Widget()) return;
     auto* inhibitor = new CShortcutInhibitor(window.Widget()->windowHandle(), window.Widget());
-    connect(inhibitor, &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged);
+    // Queued: a window being destroyed reports its hiding while m_windows is mid-erase.
+    connect(inhibitor, &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
+            Qt::QueuedConnection);
     OnShortcutsChanged();
 }
 
