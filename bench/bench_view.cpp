@@ -1,6 +1,7 @@
 // A press through Qt's event path until the changed rectangle reaches the
 // backing store, and a burst of queued key-downs draining from the event queue.
 
+#include "childlock/lockwindow.h"
 #include "framework/systemmetrics.h"
 #include "random.h"
 #include "tapstormview.h"
@@ -48,6 +49,27 @@ void BM_PressThroughEventPath(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PressThroughEventPath)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// The same press in a child-lock window covering a screen of that size.
+void BM_PressInLockWindow(benchmark::State& state)
+{
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CLockWindow window(nullptr);
+    window.Create(nullptr);
+    window.Widget()->resize(size);
+    window.ShowWindow(SW_SHOW);
+    window.SetUp(size);
+    window.UpdateWindow();
+    QApplication::processEvents();
+    SeedRandom(1);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(window.Widget(), &press);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PressInLockWindow)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 void BM_QueuedKeyBurst(benchmark::State& state)
 {

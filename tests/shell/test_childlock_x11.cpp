@@ -55,8 +55,14 @@ protected:
         ASSERT_TRUE(windowManager.waitForStarted(5000));
         ASSERT_TRUE(WaitFor([&] { return Run("wmctrl", {"-m"}) && lastOutput.contains("Openbox"); }));
         // The binding works while nothing holds the keyboard, so its silence later means something.
-        XDoTool({"key", "super+Return"});
-        ASSERT_TRUE(WaitFor([&] { return QFile::exists(sentinel); }, 5000)) << "openbox did not take its rc";
+        // openbox announces itself before its key bindings are in place: press until it answers.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                Run("xdotool", {"key", "super+Return"});
+                return WaitFor([&] { return QFile::exists(sentinel); }, 300);
+            },
+            5000))
+            << "openbox did not take its rc";
         QFile::remove(sentinel);
     }
 
@@ -151,16 +157,90 @@ TEST_F(ChildLockX11, BothMonitorsAreCoveredAndAClickDrawsWhereItLands)
     }, 12000));
 }
 
-TEST_F(ChildLockX11, WithoutGrabsItSaysItIsNotLocked)
+// Unmapping the window loses the grabs; mapped again, it takes them again.
+TEST_F(ChildLockX11, GrabsAgainWhenMappedAgain)
 {
     StartServer(g_screen);
-    StartLocked({"QT_XCB_NO_GRAB_SERVER=1"});
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    XDoTool({"search", "--onlyvisible", "--name", "^Tapstorm$"});
+    const QString window = QString::fromLatin1(lastOutput.trimmed());
+    ASSERT_FALSE(window.isEmpty());
+    XDoTool({"windowunmap", "--sync", window});
+    EXPECT_TRUE(WaitFor([&] { return !GrabsHeldByProgram(); }, 3000)) << "an unmapped window holds no grab";
+    XDoTool({"windowmap", "--sync", window});
+    EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
+}
+
+// A screen plugged in while locked gets its window; an unplugged one's window goes.
+TEST_F(ChildLockX11, MonitorsComingAndGoingWhileLocked)
+{
+    const QSize monitor(640, 480);
+    StartServer(QSize(2 * monitor.width(), monitor.height()));
+    StartWindowManager();
+    StartLocked();
+    const auto lockWindows = [&] {
+        return Run("wmctrl", {"-l"}) ? static_cast<int>(lastOutput.count("Tapstorm\n")) : -1;
+    };
+    EXPECT_EQ(lockWindows(), 1);
+    ASSERT_TRUE(Run("xrandr", {"--setmonitor", "left", "640/169x480/127+0+0", "screen"}));
+    ASSERT_TRUE(Run("xrandr", {"--setmonitor", "right", "640/169x480/127+640+0", "none"}));
+    EXPECT_TRUE(WaitFor([&] { return lockWindows() == 2; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    XDoTool({"mousemove", "1000", "400", "click", "1"});
+    CReferenceEngine right(monitor, monitor);
+    SeedRandom(kProgramClock);
+    right.ReactToPress();
+    EXPECT_TRUE(WaitFor([&] { return Screen(QRect(QPoint(monitor.width(), 0), monitor)) == right.m_surface.Image(); }));
+    ASSERT_TRUE(Run("xrandr", {"--delmonitor", "right"}));
+    EXPECT_TRUE(WaitFor([&] { return lockWindows() == 1; }, 5000));
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// While another client holds the keyboard the program says so and keeps trying.
+TEST_F(ChildLockX11, RetriesWhileAnotherClientHoldsTheKeyboard)
+{
+    StartServer(g_screen);
+    ASSERT_EQ(XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime),
+              GrabSuccess);
+    XSync(display, False);
+    StartLocked();
     EXPECT_TRUE(WaitFor([&] {
         program.waitForReadyRead(100);
         errors += program.readAllStandardError();
-        return errors.contains("tapstorm: child lock: the keyboard is not locked: grabs are turned off");
+        return errors.contains("child lock: the keyboard is not locked: another program holds");
     }, 5000)) << errors.toStdString();
-    EXPECT_FALSE(GrabsHeldByProgram());
+    XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
+}
+
+// Where a grab cannot close the desktop's doors, the program says it is not locked.
+TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
+{
+    const struct {
+        const char* environment;
+        const char* says;
+    } cases[] = {
+        {"QT_XCB_NO_GRAB_SERVER=1", "grabs are turned off"},
+        // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
+        {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland"},
+    };
+    StartServer(g_screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        errors.clear();
+        StartLocked({c.environment});
+        const QByteArray expected = QByteArray("tapstorm: child lock: the keyboard is not locked: ") + c.says;
+        EXPECT_TRUE(WaitFor([&] {
+            program.waitForReadyRead(100);
+            errors += program.readAllStandardError();
+            return errors.contains(expected);
+        }, 5000)) << errors.toStdString();
+        EXPECT_FALSE(GrabsHeldByProgram());
+        Stop(program);
+    }
 }
 
 }  // namespace
