@@ -98,13 +98,6 @@ bool CShortcutInhibitor::IsOffered()
     return manager && manager->isActive();
 }
 
-bool CShortcutInhibitor::IsXwayland()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") &&
-           (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-            qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"));
-}
-
 bool CShortcutInhibitor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_window) return false;

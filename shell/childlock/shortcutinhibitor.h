@@ -45,9 +45,6 @@ public:
 
     // Whether the compositor of this session offers the protocol at all.
     static bool IsOffered();
-    // An X11 connection to a Wayland compositor's Xwayland: X11 grabs there
-    // succeed and still leave the compositor's shortcuts working.
-    static bool IsXwayland();
 
 signals:
     void StateChanged(CShortcutInhibitor::State state);
