@@ -76,14 +76,19 @@ void CTapstormApp::StartChildLock(bool exitAtEnd)
 
 void CTapstormApp::OnChildLockEnded(bool exitAtEnd)
 {
-    m_childLock.reset();
-    if (!m_pMainWnd) return;
+    if (!m_pMainWnd) {
+        m_childLock.reset();
+        return;
+    }
     if (exitAtEnd) {
+        m_childLock.reset();
         OnAppExit();
         // The frame was hidden, so closing it is not the last window closing.
         QCoreApplication::quit();
         return;
     }
+    // The frame first, so no moment passes without a window.
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->ActivateFrame();
+    m_childLock.reset();
 }

@@ -83,7 +83,6 @@ void CChildLock::Start()
         m_grabSoon.start(0);
     });
     ShowFacts();
-    m_chordTimer.start();
     m_noticeTimer.start(kNoticeMs);
     m_verdictTimer.start(kVerdictMs);
 }
@@ -112,7 +111,7 @@ void CChildLock::AddWindow(QScreen* screen)
 
 void CChildLock::RemoveWindow(QScreen* screen)
 {
-    std::erase_if(m_windows, [screen](const auto& window) { return window->Screen() == screen; });
+    std::erase_if(m_windows, [screen](const auto& window) { return !window->Screen() || window->Screen() == screen; });
     OnShortcutsChanged();
     ShowFacts();
     m_grabSoon.start(0);
@@ -236,6 +235,9 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
         break;
     default: break;
     }
+    // The chord is timed only while it can complete or needs a release settled.
+    if (m_chord.NeedsPolling() && !m_chordTimer.isActive() && !m_unlocked) m_chordTimer.start();
+    if (!m_chord.NeedsPolling() && m_chordTimer.isActive()) PollChord();
     return false;
 }
 
@@ -248,6 +250,7 @@ void CChildLock::PollChord()
     }
     const double progress = m_chord.Progress();
     for (const auto& window : m_windows) window->SetProgress(progress);
+    if (!m_chord.NeedsPolling()) m_chordTimer.stop();
 }
 
 void CChildLock::Unlock()
@@ -256,7 +259,6 @@ void CChildLock::Unlock()
     m_chordTimer.stop();
     m_grabSoon.stop();
     ReleaseGrab();
-    m_windows.clear();
     m_idle.reset();
     // From the event loop, so the owner may destroy the lock there.
     QTimer::singleShot(0, qApp, m_onUnlocked);

@@ -30,8 +30,8 @@ public:
     static constexpr int kVerdictMs = 1000;     // when an unlocked keyboard is reported on stderr
     static constexpr int kChordPollMs = 40;
 
-    // onUnlocked runs from the event loop once the chord completes, after the
-    // lock windows are gone; it may destroy the lock.
+    // onUnlocked runs from the event loop once the chord completes and the
+    // grabs are let go; it may destroy the lock (and with it the windows).
     explicit CChildLock(std::function<void()> onUnlocked);
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;

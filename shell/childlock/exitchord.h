@@ -34,6 +34,8 @@ public:
     // 0 while the chord is not held, growing to 1 at completion.
     double Progress() const;
     bool IsHeld() const { return m_heldSince >= 0; }
+    // Whether Poll has anything to settle: a hold in progress or a release that may be a repeat.
+    bool NeedsPolling() const { return m_heldSince >= 0 || m_pendingRelease != 0; }
 
 private:
     // Which of the four a key is: a bit, or 0 for any other key.

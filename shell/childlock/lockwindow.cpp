@@ -36,6 +36,8 @@ bool CLockWindow::Create(CWnd* parent)
     QWidget* widget = Widget();
     widget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     widget->setWindowTitle(QStringLiteral("Tapstorm"));
+    // Lock windows come and go with screens and with the lock; none of them ends the program.
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
     if (m_screen) {
         widget->setGeometry(m_screen->geometry());
         widget->winId();

@@ -5,6 +5,7 @@
 #include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
 #include "childlock/startscreen.h"
+#include "framework/commandline.h"
 #include "viewfixture.h"
 
 #include <QKeyEvent>
@@ -270,6 +271,17 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     EXPECT_TRUE(open.contains("The keyboard is NOT locked: the compositor said no."));
     EXPECT_FALSE(open.contains("may blank"));
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
+}
+
+TEST(ChildLockOption, HelpSaysHowToLeave)
+{
+    EXPECT_TRUE(UsageText("tapstorm").contains(
+        "--child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds\n"));
+    CCommandLineInfo info;
+    info.Parse({"--child-lock", "doc.txt"});
+    EXPECT_TRUE(info.m_childLock);
+    EXPECT_EQ(info.m_shellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_EQ(info.m_fileName, "doc.txt");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(ChildLockX11, TheWindowManagersKeysDrawAndItsCloseIsRefused)
     // The start screen goes after 5 s; then every pixel is the engine's.
     EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(g_screen, g_screen, presses); }, 12000));
     EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
-    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
     EXPECT_TRUE(GrabsHeldByProgram());
 }
 
@@ -122,8 +122,7 @@ TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
     // Broken by another key after 1.5 s, then held on past 3 s: still locked.
     XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "1.5", "key", "x", "sleep", "2", "keyup", "p", "shift",
              "alt", "ctrl"});
-    EXPECT_FALSE(program.waitForFinished(500));
-    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
 
     // Held alone for 3.5 s (auto-repeat and all): exits like File Exit.
     XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
@@ -173,6 +172,24 @@ TEST_F(ChildLockX11, GrabsAgainWhenMappedAgain)
     EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
 }
 
+// Locked from the File menu, the chord brings the normal window back.
+TEST_F(ChildLockX11, FromTheMenuTheChordReturnsToTheFrame)
+{
+    StartServer(g_screen);
+    StartWindowManager();
+    StartProgram();
+    const auto frameShown = [&] { return Run("wmctrl", {"-l"}) && lastOutput.contains("Untitled - Tapstorm\n"); };
+    ASSERT_TRUE(WaitFor(frameShown));
+    XDoTool({"search", "--onlyvisible", "--name", "Untitled - Tapstorm", "windowactivate", "--sync"});
+    XDoTool({"key", "--delay", "100", "alt+f", "l"});
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000)) << "locked";
+    EXPECT_FALSE(frameShown());
+    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    EXPECT_TRUE(WaitFor(frameShown, 5000));
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
+    EXPECT_FALSE(GrabsHeldByProgram());
+}
+
 // A screen plugged in while locked gets its window; an unplugged one's window goes.
 TEST_F(ChildLockX11, MonitorsComingAndGoingWhileLocked)
 {
@@ -195,7 +212,7 @@ TEST_F(ChildLockX11, MonitorsComingAndGoingWhileLocked)
     EXPECT_TRUE(WaitFor([&] { return Screen(QRect(QPoint(monitor.width(), 0), monitor)) == right.m_surface.Image(); }));
     ASSERT_TRUE(Run("xrandr", {"--delmonitor", "right"}));
     EXPECT_TRUE(WaitFor([&] { return lockWindows() == 1; }, 5000));
-    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
 }
 
 // While another client holds the keyboard the program says so and keeps trying.
