@@ -16,7 +16,9 @@ LockFacts FactsOfThisSession()
     facts.gnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains(QLatin1String("GNOME"),
                                                                                      Qt::CaseInsensitive);
     switch (facts.session) {
-    case LockFacts::Session::X11: facts.keyboardProblem = QStringLiteral("the keyboard grab has not been granted."); break;
+    case LockFacts::Session::X11:
+        facts.keyboardProblem = QStringLiteral("the keyboard grab has not been granted.");
+        break;
     case LockFacts::Session::Xwayland:
         facts.keyboardProblem = QStringLiteral("running through Xwayland, which cannot stop the compositor's "
                                                "shortcuts.");

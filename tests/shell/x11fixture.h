@@ -103,7 +103,10 @@ protected:
         return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
-    void XDoTool(const QStringList& arguments) { ASSERT_TRUE(Run("xdotool", arguments)) << arguments.join(' ').toStdString(); }
+    void XDoTool(const QStringList& arguments)
+    {
+        ASSERT_TRUE(Run("xdotool", arguments)) << arguments.join(' ').toStdString();
+    }
 
     QImage Screen(const QRect& area)
     {
