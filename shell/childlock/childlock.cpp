@@ -27,7 +27,8 @@ ExitChord::Clock g_lockClock;
 
 void Report(const QString& text)
 {
-    const QString line = QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + text + QLatin1Char('\n');
+    const QString line =
+        QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + text + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }

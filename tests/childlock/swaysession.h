@@ -198,7 +198,8 @@ private:
         // sway is ready once both its Wayland and its IPC socket exist.
         ASSERT_TRUE(WaitFor([&] {
             const QDir run(RuntimeDir());
-            const QStringList wayland = run.entryList({"wayland-*"}, QDir::System).filter(QRegularExpression("^wayland-\\d+$"));
+            const QStringList wayland =
+                run.entryList({"wayland-*"}, QDir::System).filter(QRegularExpression("^wayland-\\d+$"));
             const QStringList ipc = run.entryList({"sway-ipc.*.sock"}, QDir::System);
             if (wayland.isEmpty() || ipc.isEmpty()) return false;
             m_waylandDisplay = wayland.first();

@@ -49,7 +49,9 @@ TEST_F(IdleInhibitorOnBus, HoldsBothWhileItLivesAndReleasesWhatItGot)
     EXPECT_TRUE(inhibitor->KeepsScreenOn());
     const QString request = "/org/freedesktop/portal/desktop/request/1_1/t1";
     EXPECT_EQ(services.Calls().join('\n').toStdString(),
-              "Inhibit Tapstorm Child lock is on -> 41\nPortal Inhibit '' 8 Child lock is on -> " + request.toStdString());
+              "Inhibit Tapstorm Child lock is on -> 41\n"
+              "Portal Inhibit '' 8 Child lock is on -> " +
+                  request.toStdString());
 
     inhibitor.reset();
     // The releases are on the wire by the time the destructor returns.

@@ -60,10 +60,13 @@ TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
     StartServer({800, 600});
     StartProgram({"--child-lock"});
 
-    ASSERT_TRUE(WaitFor([&] { return services.Calls().size() == 2; }, 5000)) << services.Calls().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return services.Calls().size() == 2; }, 5000))
+        << services.Calls().join('\n').toStdString();
     const QString request = "/org/freedesktop/portal/desktop/request/1_1/t1";
     EXPECT_EQ(services.Calls().join('\n').toStdString(),
-              "Inhibit Tapstorm Child lock is on -> 41\nPortal Inhibit '' 8 Child lock is on -> " + request.toStdString());
+              "Inhibit Tapstorm Child lock is on -> 41\n"
+              "Portal Inhibit '' 8 Child lock is on -> " +
+                  request.toStdString());
 
     // Nothing is released while the lock stands.
     ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == g_lightBlue; }));
