@@ -1,7 +1,9 @@
 #include "childlock.h"
 
 #include "framework/devicepixels.h"
+#include "idleinhibitor.h"
 #include "lockwindow.h"
+#include "shortcutinhibitor.h"
 #include "x11grab.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,19 @@ std::int64_t SteadyMilliseconds()
 }
 
 ExitChord::Clock g_lockClock;
+
+void Report(const QString& text)
+{
+    const QString line =
+        QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + text + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+CShortcutInhibitor* ShortcutInhibitorOf(const CLockWindow& window)
+{
+    return window.Widget() ? window.Widget()->findChild<CShortcutInhibitor*>() : nullptr;
+}
 
 }  // namespace
 
@@ -50,11 +65,16 @@ CChildLock::~CChildLock()
 {
     ReleaseGrab();
     m_windows.clear();
+    m_idle.reset();
 }
 
 void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
+    m_idle = std::make_unique<CIdleInhibitor>(QStringLiteral("Child lock is on"));
+    connect(m_idle.get(), &CIdleInhibitor::Changed, this, [this] {
+        UpdateFacts([this](LockFacts& facts) { facts.screenKeptOn = m_idle->KeepsScreenOn(); });
+    });
     const auto screens = QGuiApplication::screens();
     for (QScreen* screen : screens) AddWindow(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, &CChildLock::AddWindow);
@@ -93,14 +113,56 @@ void CChildLock::AddWindow(QScreen* screen)
 void CChildLock::RemoveWindow(QScreen* screen)
 {
     std::erase_if(m_windows, [screen](const auto& window) { return !window->Screen() || window->Screen() == screen; });
+    OnShortcutsChanged();
     ShowFacts();
     m_grabSoon.start(0);
 }
 
-void CChildLock::SecureWindow(CLockWindow&)
+void CChildLock::SecureWindow(CLockWindow& window)
 {
     // On X11 one window holds the keyboard and pointer for all of them.
     m_grabSoon.start(0);
+    // On Wayland each window asks the compositor for its shortcuts; the
+    // inhibitor goes with the window's widget.
+    if (m_facts.session != LockFacts::Session::Wayland || !window.Widget()) return;
+    auto* inhibitor = new CShortcutInhibitor(window.Widget()->windowHandle(), window.Widget());
+    // Queued: a window being destroyed reports its hiding while m_windows is mid-erase.
+    connect(inhibitor, &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
+            Qt::QueuedConnection);
+    OnShortcutsChanged();
+}
+
+void CChildLock::OnShortcutsChanged()
+{
+    if (m_unlocked) return;
+    bool anyActive = false;
+    bool anyPaused = false;
+    bool offered = true;
+    int inhibitors = 0;
+    for (const auto& window : m_windows) {
+        const CShortcutInhibitor* inhibitor = ShortcutInhibitorOf(*window);
+        if (!inhibitor) continue;
+        ++inhibitors;
+        anyActive |= inhibitor->GetState() == CShortcutInhibitor::State::Active;
+        anyPaused |= inhibitor->IsPaused();
+        offered &= inhibitor->GetState() != CShortcutInhibitor::State::NotOffered;
+        window->SetCornerMark(inhibitor->IsPaused() ? QStringLiteral("Lock paused") : QString());
+    }
+    if (inhibitors == 0) return;
+    if (anyPaused != m_paused) {
+        m_paused = anyPaused;
+        Report(anyPaused ? QStringLiteral("child lock paused: the compositor took its shortcuts back; asking again")
+                         : QStringLiteral("child lock: the compositor holds back its shortcuts again"));
+    }
+    UpdateFacts([&](LockFacts& facts) {
+        facts.keyboardClosed = anyActive && !anyPaused;
+        if (!offered)
+            facts.keyboardProblem = QStringLiteral("the compositor does not offer to hold back its shortcuts.");
+        else if (anyPaused)
+            facts.keyboardProblem = QStringLiteral("the compositor took its shortcuts back; asking again.");
+        else
+            facts.keyboardProblem = QStringLiteral("the compositor has not agreed to hold back its shortcuts.");
+    });
 }
 
 void CChildLock::TryGrab()
@@ -144,10 +206,7 @@ void CChildLock::ReportIfNotLocked()
 {
     if (m_reported || m_facts.keyboardClosed) return;
     m_reported = true;
-    const QString line = QCoreApplication::applicationName().toLower() + QStringLiteral(": ") +
-                         NotLockedLine(m_facts) + QLatin1Char('\n');
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    Report(NotLockedLine(m_facts));
 }
 
 bool CChildLock::eventFilter(QObject* watched, QEvent* event)
@@ -201,6 +260,7 @@ void CChildLock::Unlock()
     m_chordTimer.stop();
     m_grabSoon.stop();
     ReleaseGrab();
+    m_idle.reset();
     // From the event loop, so the owner may destroy the lock there.
     QTimer::singleShot(0, qApp, m_onUnlocked);
 }

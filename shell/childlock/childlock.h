@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CIdleInhibitor;
 class CLockWindow;
 class QScreen;
 class QWindow;
@@ -63,12 +64,15 @@ private:
     void ReleaseGrab();
     void ShowFacts();
     void ReportIfNotLocked();
+    void OnShortcutsChanged();
     void Unlock();
 
     std::function<void()> m_onUnlocked;
     ExitChord m_chord;
     LockFacts m_facts;
     std::vector<std::unique_ptr<CLockWindow>> m_windows;
+    std::unique_ptr<CIdleInhibitor> m_idle;  // the screen kept on while locked
+    bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail
     QTimer m_chordTimer;

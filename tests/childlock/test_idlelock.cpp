@@ -1,0 +1,83 @@
+// The whole program on a private X server and a private session bus: the
+// lock asks the screen saver and the portal to keep the screen on as it
+// starts, and releases both when the grown-up's chord ends it.
+
+#include "appfixture.h"
+#include "childlock/childlock.h"
+#include "childlock/startscreen.h"
+#include "fakeidleservices.h"
+#include "x11fixture.h"
+
+namespace {
+
+bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+class IdleFacts : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet("TAPSTORM_NO_TEST_BUS"))
+            GTEST_SKIP() << "dbus-run-session is needed (scripts/install-deps.sh brings it)";
+        AppFixture::SetUp();
+    }
+};
+
+// The start screen says the screen may blank exactly when no service keeps it on.
+TEST_F(IdleFacts, TheStartScreenFollowsWhatTheBusAnswered)
+{
+    const QString mayBlank = "The screen may blank";
+    {
+        FakeIdleServices services;
+        ASSERT_TRUE(services.IsReady());
+        ASSERT_TRUE(Start({"--child-lock"}));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return app->ChildLock()->Facts().screenKeptOn; }));
+        EXPECT_FALSE(StartScreenText(app->ChildLock()->Facts()).contains(mayBlank));
+        Stop();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return services.Calls().filter("UnInhibit").size() == 1; }))
+            << "a lock ended with the program did not release the screen saver";
+    }
+    // With nobody answering, the facts never change to "kept on".
+    ASSERT_TRUE(Start({"--child-lock"}));
+    ProcessEventsUntil([] { return false; }, 500);
+    EXPECT_FALSE(app->ChildLock()->Facts().screenKeptOn);
+    EXPECT_TRUE(StartScreenText(app->ChildLock()->Facts()).contains(mayBlank));
+}
+
+using IdleWhileLocked = X11Fixture;
+
+TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
+{
+    if (qEnvironmentVariableIsSet("TAPSTORM_NO_TEST_BUS"))
+        GTEST_SKIP() << "dbus-run-session is needed (scripts/install-deps.sh brings it)";
+    FakeIdleServices services;
+    ASSERT_TRUE(services.IsReady());
+    StartServer({800, 600});
+    StartProgram({"--child-lock"});
+
+    ASSERT_TRUE(WaitFor([&] { return services.Calls().size() == 2; }, 5000))
+        << services.Calls().join('\n').toStdString();
+    const QString request = "/org/freedesktop/portal/desktop/request/1_1/t1";
+    EXPECT_EQ(services.Calls().join('\n').toStdString(),
+              "Inhibit Tapstorm Child lock is on -> 41\n"
+              "Portal Inhibit '' 8 Child lock is on -> " +
+                  request.toStdString());
+
+    // Nothing is released while the lock stands.
+    ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == g_lightBlue; }));
+    QThread::msleep(300);
+    EXPECT_EQ(services.Calls().size(), 2);
+
+    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return services.Calls().size() == 4; }, 2000));
+    EXPECT_EQ(services.Calls().mid(2).join('\n').toStdString(), "UnInhibit 41\nClose " + request.toStdString());
+}
+
+}  // namespace
