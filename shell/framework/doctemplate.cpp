@@ -33,7 +33,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
         return false;
     }
     m_document->SetDocTemplate(this);
-    if (!m_frame->LoadFrame(m_resourceId, GetDocString(DocStringIndex::windowTitle), m_viewClass, m_document.get())) {
+    if (!m_frame->LoadFrame(m_resourceId, GetDocString(DocStringIndex::WindowTitle), m_viewClass, m_document.get())) {
         DestroyDocumentAndFrame();
         return false;
     }
@@ -65,7 +65,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path)
         return nullptr;
     }
     if (path.isEmpty()) {
-        const QString name = GetDocString(DocStringIndex::docName);
+        const QString name = GetDocString(DocStringIndex::DocName);
         m_document->SetTitle(name.isEmpty() ? QString::fromLatin1(LoadStringResource(AFX_IDS_UNTITLED)) : name);
     } else {
         m_document->SetPathName(path);

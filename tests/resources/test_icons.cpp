@@ -7,7 +7,7 @@
 namespace {
 
 // The classic 16-colour palette.
-constexpr QRgb g_palette[] = {
+constexpr QRgb kPalette[] = {
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
@@ -35,7 +35,7 @@ TEST(Icons, EachHasA32And16ImageWithTransparentCornersAndOnly16Colours)
                 for (int x = 0; x < size; ++x) {
                     const QRgb pixel = image.pixel(x, y);
                     if (qAlpha(pixel) != 0) {
-                        EXPECT_TRUE(std::ranges::find(g_palette, pixel) != std::end(g_palette))
+                        EXPECT_TRUE(std::ranges::find(kPalette, pixel) != std::end(kPalette))
                             << x << "," << y << " " << std::hex << pixel;
                     }
                 }

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr std::int64_t g_clock = 424242;
+constexpr std::int64_t kClock = 424242;
 std::int64_t Clock()
 {
-    return g_clock;
+    return kClock;
 }
 
 void WriteFile(const QString& path, const QByteArray& content)
@@ -81,9 +81,9 @@ protected:
     void Press()
     {
         QTest::keyClick(View()->Widget(), Qt::Key_A);
-        ASSERT_NE(g_seed, static_cast<std::int32_t>(g_clock));
+        ASSERT_NE(g_seed, static_cast<std::int32_t>(kClock));
     }
-    bool WasSetUpAgain() const { return g_seed == static_cast<std::int32_t>(g_clock); }
+    bool WasSetUpAgain() const { return g_seed == static_cast<std::int32_t>(kClock); }
 
     bool Open(const QString& path)
     {

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int g_programClock = 1700000000;
-constexpr QSize g_screen{1024, 768};
+constexpr int kProgramClock = 1700000000;
+constexpr QSize kScreen{1024, 768};
 
 class EndToEnd : public ProgramFixture {
 protected:
@@ -21,13 +21,13 @@ protected:
         ProgramFixture::SetUp();
         RequireServerTools();
         if (IsSkipped() || HasFatalFailure()) return;
-        screenSize = g_screen;
+        screenSize = kScreen;
         StartServer();
         if (HasFatalFailure()) return;
         if (WantsWindowManager()) StartWindowManager();
         if (IsSkipped() || HasFatalFailure()) return;
         QProcessEnvironment clock;
-        clock.insert("TAPSTORM_CLOCK", QString::number(g_programClock));
+        clock.insert("TAPSTORM_CLOCK", QString::number(kProgramClock));
         StartProgram(ProgramArguments(), clock);
     }
 
@@ -78,7 +78,7 @@ protected:
     // The light-blue client area of the play view.
     QRect FindView()
     {
-        const QImage screen = Screen(QRect(QPoint(0, 0), g_screen));
+        const QImage screen = Screen(QRect(QPoint(0, 0), kScreen));
         QRect found;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
@@ -88,8 +88,8 @@ protected:
 
     QImage Predicted(const QSize& client, int presses)
     {
-        CReferenceEngine reference(client, g_screen);
-        SeedRandom(g_programClock);
+        CReferenceEngine reference(client, kScreen);
+        SeedRandom(kProgramClock);
         for (int i = 0; i < presses; ++i) reference.ReactToPress();
         return reference.m_surface.Image();
     }
@@ -218,7 +218,7 @@ TEST_F(EndToEndUnderAWindowManager, RestoredFrameIsCentredAndTheAboutBoxIsAFixed
     EXPECT_GT(extents[2], 0u) << "a title bar";
     const QRect outer = client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
                                         static_cast<int>(extents[1]), static_cast<int>(extents[3]));
-    EXPECT_TRUE(QRect(QPoint(0, 0), g_screen).contains(outer)) << outer.x() << "," << outer.y();
+    EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(outer)) << outer.x() << "," << outer.y();
 
     // The About box: a dialog over the frame, one fixed size, and neither minimize nor maximize.
     XDoTool({"windowfocus", "--sync", QString::number(frame)});
