@@ -37,6 +37,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
         DestroyDocumentAndFrame();
         return false;
     }
+    m_document->SetFrame(m_frame.get());
     if (AfxGetApp() && !AfxGetApp()->m_pMainWnd) AfxGetApp()->m_pMainWnd = m_frame.get();
     return true;
 }
@@ -44,6 +45,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
 void CSingleDocTemplate::DestroyDocumentAndFrame()
 {
     if (m_frame && AfxGetApp() && AfxGetApp()->m_pMainWnd == m_frame.get()) AfxGetApp()->m_pMainWnd = nullptr;
+    if (m_document) m_document->SetFrame(nullptr);
     m_frame.reset();
     m_document.reset();
 }

@@ -68,9 +68,7 @@ CFrameWnd::~CFrameWnd()
 
 bool CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
-    if (!cs.className) cs.className = "TapstormFrameOrView";
     if (cs.style & FWS_ADDTOTITLE) cs.style |= FWS_PREFIXTITLE;
-    cs.exStyle |= WS_EX_CLIENTEDGE;
     return true;
 }
 
@@ -103,7 +101,6 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     layout->addWidget(m_view->Widget());
     window->setFocusProxy(m_view->Widget());
     m_view->SetDocument(document);
-    document->SetView(m_view.get());
     OnUpdateFrameTitle(document->GetTitle());
     return true;
 }

@@ -38,12 +38,6 @@ void CWnd::Attach(QWidget* widget, CWindowHost* host)
     OnClientResize();
 }
 
-CWnd* CWnd::FromWidget(QWidget* widget)
-{
-    auto* host = dynamic_cast<CWindowHost*>(widget);
-    return host ? host->m_owner : nullptr;
-}
-
 void CWnd::OnClientResize()
 {
     if (!m_widget) return;
@@ -105,7 +99,7 @@ void CWnd::WindowProc(UINT message, QEvent* event)
     const bool outerDefaultDone = m_defaultDone;
     m_currentEvent = event;
     m_defaultDone = false;
-    if (const CMessageMapEntry* entry = FindEntry(EntryKind::message, message)) {
+    if (const CMessageMapEntry* entry = FindEntry(EntryKind::Message, message)) {
         try {
             (this->*entry->handler)();
         } catch (const CResourceException&) {

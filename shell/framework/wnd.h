@@ -13,7 +13,6 @@
 class QEvent;
 
 constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
@@ -42,8 +41,6 @@ public:
     CWnd* GetParent() const { return m_parent; }
     // Where child windows go: the widget itself, or a frame's client area.
     virtual QWidget* ClientParentWidget() const { return m_widget; }
-    // The window behind widget, or nullptr.
-    static CWnd* FromWidget(QWidget* widget);
 
     // (0, 0, width, height) in device pixels.
     RECT GetClientRect() const { return m_surface.ClientRect(); }
