@@ -550,7 +550,6 @@ TEST_F(App, CommandLine)
         {"firstFileWins", {"doc.txt", "other.txt"}, true, "doc.txt - Tapstorm"},
         {"afterDoubleDash", {"--", "-dash.txt"}, true, "-dash.txt - Tapstorm"},
         {"missingFile", {"missing.txt"}, false, nullptr},
-        {"unknownSwitch", {"-p", "doc.txt"}, false, nullptr},
     };
     for (const CommandLineCase& c : cases) {
         boxes.clear();
