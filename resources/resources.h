@@ -211,6 +211,10 @@ QList<QImage> LoadIconImages(int id);
 // theme icon: desktops match the program's windows to its entry by it.
 inline constexpr char kApplicationId[] = "org.tapstorm.Tapstorm";
 
+// The organisation the settings are stored under (the registry key); the
+// application's title names the settings file within it.
+inline constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
+
 // The images of the program's window and desktop icon, one design at every theme
 // size (16 to 256 px), smallest first; the About box keeps icon 128.
 QList<QImage> LoadApplicationIconImages();

@@ -39,8 +39,7 @@ QByteArray ReadFile(const QString& path)
 
 QVariant StoredRecentFile(int number)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     return settings.value(QStringLiteral("Recent File List/File%1").arg(number));
 }
 
@@ -57,8 +56,7 @@ QStringList StoredRecentFiles()
 // What another copy of the program leaves in the store.
 void StoreRecentFiles(const QStringList& names)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     settings.remove("Recent File List");
     for (int i = 0; i < names.size(); ++i)
         settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), names[i]);
@@ -394,8 +392,7 @@ TEST_F(App, RecentFilesNewestFirstAndKeptAcrossARestart)
     Command(ID_FILE_MRU_FILE3);
     EXPECT_EQ(Caption(), "3.txt - Tapstorm");
 
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     Stop();
     settings.sync();
     EXPECT_EQ(settings.value("Recent File List/File1").toString(), paths[2]);
@@ -413,8 +410,7 @@ TEST_F(App, RecentFilesAreStoredAsSoonAsTheyChange)
     ASSERT_TRUE(Open(Path("gone.txt")));
     ASSERT_TRUE(Open(Path("kept.txt")));
     const auto stored = [] {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settings.beginGroup("Recent File List");
         QStringList names;
         for (const QString& key : settings.childKeys()) names << key + "=" + settings.value(key).toString();
@@ -435,8 +431,7 @@ TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
 {
     QString settingsFile;
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settingsFile = settings.fileName();
     }
     const auto otherCopyOpens = [&](const QString& name) {
@@ -497,15 +492,13 @@ TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
 TEST_F(App, PreviewPagesIsWrittenBackWhenNotZero)
 {
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settings.setValue("Settings/PreviewPages", 2);
     }
     ASSERT_TRUE(Start());
     ClearSettings();
     Stop();
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
 }
 
@@ -513,8 +506,7 @@ TEST_F(App, ABrokenSettingsFileNeverStopsTheProgram)
 {
     QString file;
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         file = settings.fileName();
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
