@@ -12,9 +12,9 @@
 
 namespace {
 
-class CDialogWidget : public QDialog, public CWindowHost {
+class DialogWidget : public QDialog, public WindowHost {
 public:
-    CDialogWidget(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
+    DialogWidget(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
     bool DefaultEvent(QEvent* event) override { return QDialog::event(event); }
 };
 
@@ -73,7 +73,7 @@ int CDialog::DoModal()
     CWnd* ownerWnd = m_parentWnd ? m_parentWnd : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
     QWidget* owner = ownerWnd ? ownerWnd->Widget() : nullptr;
 
-    CDialogWidget dialog(owner, DialogFlagsOf(resource->style));
+    DialogWidget dialog(owner, DialogFlagsOf(resource->style));
     dialog.setWindowTitle(QString::fromLatin1(resource->caption));
     dialog.setWindowIcon(AfxGetAppIcon());
     QFont font(QString::fromLatin1(resource->faceName), resource->pointSize);

@@ -81,7 +81,7 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     m_style = cs.style;
     m_frameTitle = frameTitle;
 
-    auto* window = new CFrameWidget(WindowFlagsOf(m_style));
+    auto* window = new FrameWidget(WindowFlagsOf(m_style));
     m_window = window;
     Attach(window, window);
     window->setWindowIcon(AfxGetAppIcon());

@@ -22,12 +22,12 @@ const CMessageMap* CWnd::GetThisMessageMap()
 bool CWnd::Create(CWnd* parent)
 {
     m_parent = parent;
-    auto* widget = new CWindowWidget(parent ? parent->ClientParentWidget() : nullptr);
+    auto* widget = new WindowWidget(parent ? parent->ClientParentWidget() : nullptr);
     Attach(widget, widget);
     return true;
 }
 
-void CWnd::Attach(QWidget* widget, CWindowHost* host)
+void CWnd::Attach(QWidget* widget, WindowHost* host)
 {
     m_widget = widget;
     m_host = host;

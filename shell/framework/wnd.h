@@ -20,9 +20,9 @@ class CWnd;
 
 // The widget side of a window: hands events to its CWnd and runs Qt's
 // default handling when asked.
-class CWindowHost {
+class WindowHost {
 public:
-    virtual ~CWindowHost() = default;
+    virtual ~WindowHost() = default;
     virtual bool DefaultEvent(QEvent* event) = 0;
     CWnd* m_owner = nullptr;
 };
@@ -79,12 +79,12 @@ public:
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     // Adopts a widget made by a subclass (frame, dialog).
-    void Attach(QWidget* widget, CWindowHost* host);
+    void Attach(QWidget* widget, WindowHost* host);
 
 private:
     QPointer<QWidget> m_widget;
     CWnd* m_parent = nullptr;
-    CWindowHost* m_host = nullptr;
+    WindowHost* m_host = nullptr;
     CWindowSurface m_surface;
     QRegion m_invalid;      // device pixels still to be painted by the program
     QRegion m_paintRegion;  // device pixels of the paint event being handled
