@@ -21,12 +21,13 @@ TEST(Icons, EachHasA32And16ImageWithTransparentCornersAndOnly16Colours)
 {
     for (const int id : {IDR_MAINFRAME, IDR_TAPSTOTYPE}) {
         const QList<QImage> images = LoadIconImages(id);
-        ASSERT_EQ(images.size(), 2) << id;
-        for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(images.size(), 2) << id;
+        for (int i = 0; i < std::min<int>(images.size(), 2); ++i) {
             const QImage& image = images[i];
             const int size = i == 0 ? 32 : 16;
             SCOPED_TRACE(testing::Message() << "icon " << id << " size " << size);
-            ASSERT_EQ(image.size(), QSize(size, size));
+            EXPECT_EQ(image.size(), QSize(size, size));
+            if (image.size() != QSize(size, size)) continue;
             EXPECT_EQ(image.format(), QImage::Format_ARGB32);
             const QPoint corners[] = {{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}};
             for (const QPoint corner : corners)
@@ -70,7 +71,10 @@ TEST(Icons, PicturesHaveTheDescribedColours)
     };
     for (const auto& c : cases) {
         const QList<QImage> images = LoadIconImages(c.id);
-        ASSERT_EQ(images.size(), 2);
+        if (images.size() != 2) {
+            ADD_FAILURE() << c.id << ": " << images.size() << " images";
+            continue;
+        }
         EXPECT_EQ(images[c.imageIndex].pixel(c.at), c.colour) << c.id << " " << c.what;
     }
 }

@@ -152,11 +152,12 @@ TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
     for (int m = 0; m < 3; ++m) {
         EXPECT_EQ(menus[m]->text(), expected[m].first);
         const QList<QAction*> items = menus[m]->menu()->actions();
-        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size()));
-        for (int i = 0; i < items.size(); ++i) {
+        const auto expectedCount = static_cast<qsizetype>(expected[m].second.size());
+        EXPECT_EQ(items.size(), expectedCount) << expected[m].first.toStdString();
+        for (int i = 0; i < std::min(items.size(), expectedCount); ++i) {
             const MenuItemCase& item = expected[m].second[i];
             if (!item.text) {
-                EXPECT_TRUE(items[i]->isSeparator());
+                EXPECT_TRUE(items[i]->isSeparator()) << expected[m].first.toStdString() << " item " << i;
                 continue;
             }
             EXPECT_EQ(items[i]->text(), item.text);
@@ -335,9 +336,11 @@ TEST_F(App, FailedOpensChangeNothing)
         const std::int32_t before = g_seed;
         chosen.push_back(Path(c.name));
         Command(ID_FILE_OPEN);
-        ASSERT_EQ(boxes.size(), 1u) << c.name;
-        EXPECT_EQ(boxes[0].first, QString(c.message).arg(QFileInfo(Path(c.name)).absoluteFilePath())) << c.name;
-        EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONEXCLAMATION);
+        EXPECT_EQ(boxes.size(), 1u) << c.name;
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].first, QString(c.message).arg(QFileInfo(Path(c.name)).absoluteFilePath())) << c.name;
+            EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONEXCLAMATION) << c.name;
+        }
         EXPECT_EQ(g_seed, before) << c.name << ": the view is not set up";
         EXPECT_EQ(Caption(), "first.txt - Tapstorm") << c.name;
         EXPECT_EQ(app->RecentFileNames(), QStringList{FullPathOf(Path("first.txt"))}) << c.name;
