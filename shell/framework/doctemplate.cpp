@@ -32,7 +32,6 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
         DestroyDocumentAndFrame();
         return false;
     }
-    m_document->SetDocTemplate(this);
     if (!m_frame->LoadFrame(m_resourceId, GetDocString(DocStringIndex::WindowTitle), m_viewClass, m_document.get())) {
         DestroyDocumentAndFrame();
         return false;

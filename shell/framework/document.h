@@ -8,7 +8,6 @@
 #include <QString>
 
 class CFrameWnd;
-class CSingleDocTemplate;
 
 // What Serialize reads from (Load) or writes to (Store). The documents here
 // hold no content, so nothing asks an archive which way it goes.
@@ -46,7 +45,6 @@ public:
     // The frame that shows the document: it carries the title and owns the
     // document's dialogs. Set by the template that made both; nullptr before.
     void SetFrame(CFrameWnd* frame) { m_frame = frame; }
-    void SetDocTemplate(CSingleDocTemplate* docTemplate) { m_template = docTemplate; }
 
     // Save: asks for a name when there is no file yet, or it is read-only or gone.
     bool DoFileSave();
@@ -69,6 +67,5 @@ private:
     QString m_title;
     bool m_modified = false;
     bool m_contentFromFile = false;  // the path names a file this document did not write
-    CSingleDocTemplate* m_template = nullptr;
     CFrameWnd* m_frame = nullptr;
 };

@@ -59,7 +59,6 @@ public:
     void AddToRecentFileList(const QString& path);
     QStringList RecentFileNames() const;
 
-    const QString& AppName() const { return m_appName; }
     int ExitCode() const { return m_exitCode; }
     // Arguments without the program name and Qt's own options; set by AfxWinMain.
     QStringList m_arguments;

@@ -21,7 +21,6 @@ const CMessageMap* CWnd::GetThisMessageMap()
 
 bool CWnd::Create(CWnd* parent)
 {
-    m_parent = parent;
     auto* widget = new WindowWidget(parent ? parent->ClientParentWidget() : nullptr);
     Attach(widget, widget);
     return true;

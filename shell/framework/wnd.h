@@ -38,7 +38,6 @@ public:
     virtual bool Create(CWnd* parent);
 
     QWidget* Widget() const { return m_widget; }
-    CWnd* GetParent() const { return m_parent; }
     // Where child windows go: the widget itself, or a frame's client area.
     virtual QWidget* ClientParentWidget() const { return m_widget; }
 
@@ -83,7 +82,6 @@ protected:
 
 private:
     QPointer<QWidget> m_widget;
-    CWnd* m_parent = nullptr;
     WindowHost* m_host = nullptr;
     CWindowSurface m_surface;
     QRegion m_invalid;      // device pixels still to be painted by the program
