@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr AcceleratorResource g_mainAccelerators[] = {
+constexpr AcceleratorResource kMainAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
     {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
     {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
@@ -41,7 +41,7 @@ Qt::Key QtKeyOf(std::uint16_t key)
 std::span<const AcceleratorResource> LoadAcceleratorResource(int id)
 {
     if (id == IDR_MAINFRAME)
-        return g_mainAccelerators;
+        return kMainAccelerators;
     return {};
 }
 

@@ -2,19 +2,19 @@
 
 namespace {
 
-constexpr DialogControlResource g_aboutControls[] = {
-    {DialogControlKind::icon, IDC_STATIC, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, false, false},
-    {DialogControlKind::staticText, IDC_STATIC, "Tapstorm Version 1.0", 0, 40, 10, 119, 8, true, false},
-    {DialogControlKind::staticText, IDC_STATIC, "Copyright (C) 2026 Tapstorm", 0, 40, 25, 119, 8, true, false},
-    {DialogControlKind::defaultPushButton, IDOK, "OK", 0, 178, 7, 32, 14, true, true},
+constexpr DialogControlResource kAboutControls[] = {
+    {DialogControlKind::Icon, IDC_STATIC, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, false, false},
+    {DialogControlKind::StaticText, IDC_STATIC, "Tapstorm Version 1.0", 0, 40, 10, 119, 8, true, false},
+    {DialogControlKind::StaticText, IDC_STATIC, "Copyright (C) 2026 Tapstorm", 0, 40, 25, 119, 8, true, false},
+    {DialogControlKind::DefaultPushButton, IDOK, "OK", 0, 178, 7, 32, 14, true, true},
 };
 
-constexpr DialogResource g_aboutBox = {
+constexpr DialogResource kAboutBox = {
     "About Tapstorm",
     0, 0, 217, 55,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     8, "MS Sans Serif",
-    g_aboutControls,
+    kAboutControls,
 };
 
 // value * numerator / denominator rounded to nearest, halves away from zero,
@@ -30,7 +30,7 @@ int MulDiv(int value, int numerator, int denominator)
 
 const DialogResource* LoadDialogResource(int id)
 {
-    return id == IDD_ABOUTBOX ? &g_aboutBox : nullptr;
+    return id == IDD_ABOUTBOX ? &kAboutBox : nullptr;
 }
 
 int DialogBaseUnitX(int widthOfBaseText)

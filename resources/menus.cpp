@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr MenuItemResource g_fileItems[] = {
+constexpr MenuItemResource kFileItems[] = {
     {"&New\tCtrl+N", ID_FILE_NEW, false},
     {"&Open...\tCtrl+O", ID_FILE_OPEN, false},
     {"&Save\tCtrl+S", ID_FILE_SAVE, false},
@@ -15,7 +15,7 @@ constexpr MenuItemResource g_fileItems[] = {
     {"E&xit", ID_APP_EXIT, false},
 };
 
-constexpr MenuItemResource g_editItems[] = {
+constexpr MenuItemResource kEditItems[] = {
     {"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
     {nullptr, 0, false},
     {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
@@ -23,14 +23,14 @@ constexpr MenuItemResource g_editItems[] = {
     {"&Paste\tCtrl+V", ID_EDIT_PASTE, false},
 };
 
-constexpr MenuItemResource g_helpItems[] = {
+constexpr MenuItemResource kHelpItems[] = {
     {"&About Tapstorm...", ID_APP_ABOUT, false},
 };
 
-constexpr PopupResource g_mainMenu[] = {
-    {"&File", g_fileItems},
-    {"&Edit", g_editItems},
-    {"&Help", g_helpItems},
+constexpr PopupResource kMainMenu[] = {
+    {"&File", kFileItems},
+    {"&Edit", kEditItems},
+    {"&Help", kHelpItems},
 };
 
 }  // namespace
@@ -38,6 +38,6 @@ constexpr PopupResource g_mainMenu[] = {
 std::span<const PopupResource> LoadMenuResource(int id)
 {
     if (id == IDR_MAINFRAME)
-        return g_mainMenu;
+        return kMainMenu;
     return {};
 }

@@ -94,13 +94,13 @@ const char* LoadStringResource(int id);
 
 // Fields of the document template string (CDocTemplate::GetDocString indexes).
 enum class DocStringIndex {
-    windowTitle = 0,
-    docName = 1,
-    fileNewName = 2,
-    filterName = 3,
-    filterExt = 4,
-    regFileTypeId = 5,
-    regFileTypeName = 6,
+    WindowTitle = 0,
+    DocName = 1,
+    FileNewName = 2,
+    FilterName = 3,
+    FilterExt = 4,
+    RegFileTypeId = 5,
+    RegFileTypeName = 6,
 };
 
 // Field `index` of a "\n"-separated template string; empty when it has fewer fields.
@@ -160,7 +160,7 @@ inline constexpr std::uint32_t WS_SYSMENU = 0x00080000;
 inline constexpr std::uint32_t DS_MODALFRAME = 0x00000080;
 inline constexpr std::uint32_t DS_SETFONT = 0x00000040;
 
-enum class DialogControlKind { icon, staticText, defaultPushButton };
+enum class DialogControlKind { Icon, StaticText, DefaultPushButton };
 
 // Positions and sizes in dialog units.
 struct DialogControlResource {
@@ -191,10 +191,10 @@ struct DialogRect {
 };
 
 // The text whose extent, halved per letter, gives the horizontal base unit.
-inline constexpr std::string_view DialogBaseText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view kDialogBaseText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 // The dialog font's average character width from the pixel width of
-// DialogBaseText, rounded the way the dialog manager does: (width / 26 + 1) / 2.
+// kDialogBaseText, rounded the way the dialog manager does: (width / 26 + 1) / 2.
 int DialogBaseUnitX(int widthOfBaseText);
 
 // MapDialogRect: dialog units to pixels, x and cx by baseX / 4, y and cy by
@@ -210,6 +210,10 @@ QList<QImage> LoadIconImages(int id);
 // The application id, the base name of the desktop entry, the metainfo and the
 // theme icon: desktops match the program's windows to its entry by it.
 inline constexpr char kApplicationId[] = "org.tapstorm.Tapstorm";
+
+// The organisation the settings are stored under (the registry key); the
+// application's title names the settings file within it.
+inline constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
 
 // The images of the program's window and desktop icon, one design at every theme
 // size (16 to 256 px), smallest first; the About box keeps icon 128.

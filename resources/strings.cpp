@@ -5,7 +5,7 @@
 namespace {
 
 // Sorted by id; a test checks the order, which the binary search relies on.
-constexpr StringResource g_strings[] = {
+constexpr StringResource kStrings[] = {
     {IDR_MAINFRAME, "Tapstorm\n\nTapsto\n\n\nTapstorm.Document\nTapsto Document"},
     {AFX_IDS_APP_TITLE, "Tapstorm"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
@@ -54,13 +54,13 @@ constexpr StringResource g_strings[] = {
 
 std::span<const StringResource> StringTable()
 {
-    return g_strings;
+    return kStrings;
 }
 
 const char* LoadStringResource(int id)
 {
-    const auto found = std::ranges::lower_bound(g_strings, id, {}, &StringResource::id);
-    return found != std::end(g_strings) && found->id == id ? found->text : nullptr;
+    const auto found = std::ranges::lower_bound(kStrings, id, {}, &StringResource::id);
+    return found != std::end(kStrings) && found->id == id ? found->text : nullptr;
 }
 
 std::string_view DocStringField(std::string_view templateString, DocStringIndex index)

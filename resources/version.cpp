@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr VersionStringResource g_versionStrings[] = {
+constexpr VersionStringResource kVersionStrings[] = {
     {"Comments", "A keyboard and mouse toy for small children"},
     {"CompanyName", "Tapstorm"},
     {"FileDescription", "Tapstorm MFC Application"},
@@ -16,7 +16,7 @@ constexpr VersionStringResource g_versionStrings[] = {
     {"ProductVersion", "1, 0, 0, 1"},
 };
 
-constexpr VersionResource g_version = {
+constexpr VersionResource kVersion = {
     {1, 0, 0, 1},
     {1, 0, 0, 1},
     0x3F,
@@ -24,20 +24,20 @@ constexpr VersionResource g_version = {
     VOS__WINDOWS32,
     VFT_APP,
     "040904b0",
-    g_versionStrings,
+    kVersionStrings,
 };
 
 }  // namespace
 
 const VersionResource& VersionInfo()
 {
-    return g_version;
+    return kVersion;
 }
 
 const char* VersionString(std::string_view key)
 {
-    const auto found = std::ranges::find(g_versionStrings, key, &VersionStringResource::key);
-    return found != std::end(g_versionStrings) ? found->value : nullptr;
+    const auto found = std::ranges::find(kVersionStrings, key, &VersionStringResource::key);
+    return found != std::end(kVersionStrings) ? found->value : nullptr;
 }
 
 std::string VersionText(const std::array<std::uint16_t, 4>& version)

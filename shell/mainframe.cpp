@@ -1,7 +1,7 @@
 #include "mainframe.h"
 
-constexpr std::uint32_t g_mainFrameStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZE | FWS_ADDTOTITLE;
-static_assert(g_mainFrameStyle == 0x01CC8000);
+constexpr std::uint32_t kMainFrameStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZE | FWS_ADDTOTITLE;
+static_assert(kMainFrameStyle == 0x01CC8000);
 
 const CRuntimeClass* CMainFrame::RuntimeClass()
 {
@@ -11,6 +11,6 @@ const CRuntimeClass* CMainFrame::RuntimeClass()
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
-    cs.style = g_mainFrameStyle;
+    cs.style = kMainFrameStyle;
     return CFrameWnd::PreCreateWindow(cs);
 }

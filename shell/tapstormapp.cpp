@@ -28,7 +28,7 @@ CTapstormApp::~CTapstormApp() = default;
 
 bool CTapstormApp::InitInstance()
 {
-    SetRegistryKey("Local AppWizard-Generated Applications");
+    SetRegistryKey(kSettingsOrganisation);
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, CTapstormDoc::RuntimeClass(), CMainFrame::RuntimeClass(),
                                           CTapstormView::RuntimeClass()));

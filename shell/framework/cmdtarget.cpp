@@ -19,17 +19,17 @@ const CMessageMapEntry* CCmdTarget::FindEntry(EntryKind kind, UINT id) const
 bool CCmdTarget::OnCmdMsg(UINT id, CCmdUI* ui)
 {
     if (ui) {
-        if (const CMessageMapEntry* update = FindEntry(EntryKind::updateCommand, id)) {
+        if (const CMessageMapEntry* update = FindEntry(EntryKind::UpdateCommand, id)) {
             (this->*update->update)(ui);
             return true;
         }
-        if (FindEntry(EntryKind::command, id)) {
+        if (FindEntry(EntryKind::Command, id)) {
             ui->Enable(true);
             return true;
         }
         return false;
     }
-    if (const CMessageMapEntry* command = FindEntry(EntryKind::command, id)) {
+    if (const CMessageMapEntry* command = FindEntry(EntryKind::Command, id)) {
         const UINT outer = m_currentCommand;
         m_currentCommand = id;
         (this->*command->handler)();

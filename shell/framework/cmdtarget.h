@@ -26,7 +26,7 @@ private:
 using AFX_PMSG = void (CCmdTarget::*)();
 using AFX_PUPDATE = void (CCmdTarget::*)(CCmdUI*);
 
-enum class EntryKind { message, command, updateCommand };
+enum class EntryKind { Message, Command, UpdateCommand };
 
 struct CMessageMapEntry {
     EntryKind kind;
@@ -44,19 +44,19 @@ struct CMessageMap {
 template <class T>
 constexpr CMessageMapEntry OnMessageEntry(UINT message, void (T::*handler)())
 {
-    return {EntryKind::message, message, static_cast<AFX_PMSG>(handler), nullptr};
+    return {EntryKind::Message, message, static_cast<AFX_PMSG>(handler), nullptr};
 }
 
 template <class T>
 constexpr CMessageMapEntry OnCommandEntry(UINT command, void (T::*handler)())
 {
-    return {EntryKind::command, command, static_cast<AFX_PMSG>(handler), nullptr};
+    return {EntryKind::Command, command, static_cast<AFX_PMSG>(handler), nullptr};
 }
 
 template <class T>
 constexpr CMessageMapEntry OnUpdateCommandEntry(UINT command, void (T::*update)(CCmdUI*))
 {
-    return {EntryKind::updateCommand, command, nullptr, static_cast<AFX_PUPDATE>(update)};
+    return {EntryKind::UpdateCommand, command, nullptr, static_cast<AFX_PUPDATE>(update)};
 }
 
 class CCmdTarget {

@@ -12,9 +12,9 @@
 
 namespace {
 
-class CDialogWidget : public QDialog, public CWindowHost {
+class DialogWidget : public QDialog, public WindowHost {
 public:
-    CDialogWidget(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
+    DialogWidget(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
     bool DefaultEvent(QEvent* event) override { return QDialog::event(event); }
 };
 
@@ -36,7 +36,7 @@ void AddControl(QDialog& dialog, const DialogControlResource& control, int baseX
 {
     const QRect rect = PixelRectOf(control, baseX, baseY);
     switch (control.kind) {
-    case DialogControlKind::icon: {
+    case DialogControlKind::Icon: {
         // An icon control shows its icon at the icon's own size.
         auto* label = new QLabel(&dialog);
         const QList<QImage> images = LoadIconImages(control.iconId);
@@ -45,12 +45,12 @@ void AddControl(QDialog& dialog, const DialogControlResource& control, int baseX
         label->adjustSize();
         break;
     }
-    case DialogControlKind::staticText: {
+    case DialogControlKind::StaticText: {
         auto* label = new QLabel(QString::fromLatin1(control.text), &dialog);
         label->setGeometry(rect);
         break;
     }
-    case DialogControlKind::defaultPushButton: {
+    case DialogControlKind::DefaultPushButton: {
         auto* button = new QPushButton(QString::fromLatin1(control.text), &dialog);
         button->setGeometry(rect);
         button->setDefault(true);
@@ -73,14 +73,14 @@ int CDialog::DoModal()
     CWnd* ownerWnd = m_parentWnd ? m_parentWnd : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
     QWidget* owner = ownerWnd ? ownerWnd->Widget() : nullptr;
 
-    CDialogWidget dialog(owner, DialogFlagsOf(resource->style));
+    DialogWidget dialog(owner, DialogFlagsOf(resource->style));
     dialog.setWindowTitle(QString::fromLatin1(resource->caption));
     dialog.setWindowIcon(AfxGetAppIcon());
     QFont font(QString::fromLatin1(resource->faceName), resource->pointSize);
     dialog.setFont(font);
     const QFontMetrics metrics(dialog.font());
-    const int baseX = DialogBaseUnitX(metrics.horizontalAdvance(QString::fromLatin1(DialogBaseText.data(),
-                                                                                    DialogBaseText.size())));
+    const int baseX = DialogBaseUnitX(metrics.horizontalAdvance(QString::fromLatin1(kDialogBaseText.data(),
+                                                                                    kDialogBaseText.size())));
     const int baseY = metrics.height();
     for (const DialogControlResource& control : resource->controls) AddControl(dialog, control, baseX, baseY);
     const DialogRect frame = MapDialogRect({resource->x, resource->y, resource->cx, resource->cy}, baseX, baseY);

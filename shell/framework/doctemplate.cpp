@@ -32,11 +32,11 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
         DestroyDocumentAndFrame();
         return false;
     }
-    m_document->SetDocTemplate(this);
-    if (!m_frame->LoadFrame(m_resourceId, GetDocString(DocStringIndex::windowTitle), m_viewClass, m_document.get())) {
+    if (!m_frame->LoadFrame(m_resourceId, GetDocString(DocStringIndex::WindowTitle), m_viewClass, m_document.get())) {
         DestroyDocumentAndFrame();
         return false;
     }
+    m_document->SetFrame(m_frame.get());
     if (AfxGetApp() && !AfxGetApp()->m_pMainWnd) AfxGetApp()->m_pMainWnd = m_frame.get();
     return true;
 }
@@ -44,6 +44,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
 void CSingleDocTemplate::DestroyDocumentAndFrame()
 {
     if (m_frame && AfxGetApp() && AfxGetApp()->m_pMainWnd == m_frame.get()) AfxGetApp()->m_pMainWnd = nullptr;
+    if (m_document) m_document->SetFrame(nullptr);
     m_frame.reset();
     m_document.reset();
 }
@@ -65,7 +66,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path)
         return nullptr;
     }
     if (path.isEmpty()) {
-        const QString name = GetDocString(DocStringIndex::docName);
+        const QString name = GetDocString(DocStringIndex::DocName);
         m_document->SetTitle(name.isEmpty() ? QString::fromLatin1(LoadStringResource(AFX_IDS_UNTITLED)) : name);
     } else {
         m_document->SetPathName(path);

@@ -26,7 +26,6 @@ public:
     CDocument* OpenDocumentFile(const QString& path);
 
     QString GetDocString(DocStringIndex index) const;
-    int ResourceId() const { return m_resourceId; }
     CDocument* Document() const { return m_document.get(); }
     CFrameWnd* Frame() const { return m_frame.get(); }
 

@@ -5,7 +5,6 @@
 #include "framewnd.h"
 #include "messagebox.h"
 #include "resources.h"
-#include "view.h"
 #include "winapp.h"
 
 const CMessageMap* CDocument::GetThisMessageMap()
@@ -33,7 +32,7 @@ bool CDocument::OnOpenDocument(const QString& path)
         ReportFileError(error, path);
         return false;
     }
-    CArchive archive(CArchive::load);
+    CArchive archive(CArchive::Load);
     Serialize(archive);
     m_contentFromFile = true;
     SetModifiedFlag(false);
@@ -47,7 +46,7 @@ bool CDocument::OnSaveDocument(const QString& path)
         ReportFileError(error, path);
         return false;
     }
-    CArchive archive(CArchive::store);
+    CArchive archive(CArchive::Store);
     Serialize(archive);
     if (!keptContent) m_contentFromFile = false;
     SetModifiedFlag(false);
@@ -77,8 +76,7 @@ void CDocument::SetTitle(const QString& title)
 
 void CDocument::UpdateFrameTitle()
 {
-    if (!m_view) return;
-    if (auto* frame = dynamic_cast<CFrameWnd*>(m_view->GetParent())) frame->OnUpdateFrameTitle(m_title);
+    if (m_frame) m_frame->OnUpdateFrameTitle(m_title);
 }
 
 bool CDocument::DoFileSave()
@@ -91,8 +89,8 @@ bool CDocument::DoSave(const QString& path)
 {
     QString name = path;
     if (name.isEmpty()) {
-        const QWidget* owner = m_view ? m_view->Widget() : nullptr;
-        name = PromptFileName(owner ? owner->window() : nullptr, false, m_pathName.isEmpty() ? m_title : m_pathName);
+        QWidget* owner = m_frame ? m_frame->Widget() : nullptr;
+        name = PromptFileName(owner, false, m_pathName.isEmpty() ? m_title : m_pathName);
         if (name.isEmpty()) return false;
     }
     if (!OnSaveDocument(name)) return false;

@@ -7,19 +7,14 @@
 
 #include <QString>
 
-class CSingleDocTemplate;
-class CView;
+class CFrameWnd;
 
-// What Serialize reads from or writes to.
+// What Serialize reads from (Load) or writes to (Store). The documents here
+// hold no content, so nothing asks an archive which way it goes.
 class CArchive {
 public:
-    enum Mode { load, store };
-    explicit CArchive(Mode mode) : m_mode(mode) {}
-    bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
-
-private:
-    Mode m_mode;
+    enum Mode { Load, Store };
+    explicit CArchive(Mode) {}
 };
 
 class CDocument : public CCmdTarget {
@@ -47,9 +42,9 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
-    CView* GetView() const { return m_view; }
-    void SetView(CView* view) { m_view = view; }
-    void SetDocTemplate(CSingleDocTemplate* docTemplate) { m_template = docTemplate; }
+    // The frame that shows the document: it carries the title and owns the
+    // document's dialogs. Set by the template that made both; nullptr before.
+    void SetFrame(CFrameWnd* frame) { m_frame = frame; }
 
     // Save: asks for a name when there is no file yet, or it is read-only or gone.
     bool DoFileSave();
@@ -72,6 +67,5 @@ private:
     QString m_title;
     bool m_modified = false;
     bool m_contentFromFile = false;  // the path names a file this document did not write
-    CSingleDocTemplate* m_template = nullptr;
-    CView* m_view = nullptr;
+    CFrameWnd* m_frame = nullptr;
 };

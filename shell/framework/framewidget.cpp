@@ -3,17 +3,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-CFrameWidget::CFrameWidget(Qt::WindowFlags flags) : QMainWindow(nullptr, flags)
+FrameWidget::FrameWidget(Qt::WindowFlags flags) : QMainWindow(nullptr, flags)
 {
     qApp->installEventFilter(this);
 }
 
-CFrameWidget::~CFrameWidget()
+FrameWidget::~FrameWidget()
 {
     qApp->removeEventFilter(this);
 }
 
-bool CFrameWidget::event(QEvent* event)
+bool FrameWidget::event(QEvent* event)
 {
     if (!m_owner) return QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
@@ -27,7 +27,7 @@ bool CFrameWidget::event(QEvent* event)
     return true;
 }
 
-bool CFrameWidget::eventFilter(QObject* watched, QEvent* event)
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !m_owner || !watched->isWidgetType()) return false;
     // Menus and dialogs keep their own keys.

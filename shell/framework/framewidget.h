@@ -6,10 +6,10 @@
 
 #include <QMainWindow>
 
-class CFrameWidget : public QMainWindow, public CWindowHost {
+class FrameWidget : public QMainWindow, public WindowHost {
 public:
-    explicit CFrameWidget(Qt::WindowFlags flags);
-    ~CFrameWidget() override;
+    explicit FrameWidget(Qt::WindowFlags flags);
+    ~FrameWidget() override;
 
     bool DefaultEvent(QEvent* event) override { return QMainWindow::event(event); }
 

@@ -68,9 +68,7 @@ CFrameWnd::~CFrameWnd()
 
 bool CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
-    if (!cs.className) cs.className = "TapstormFrameOrView";
     if (cs.style & FWS_ADDTOTITLE) cs.style |= FWS_PREFIXTITLE;
-    cs.exStyle |= WS_EX_CLIENTEDGE;
     return true;
 }
 
@@ -83,7 +81,7 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     m_style = cs.style;
     m_frameTitle = frameTitle;
 
-    auto* window = new CFrameWidget(WindowFlagsOf(m_style));
+    auto* window = new FrameWidget(WindowFlagsOf(m_style));
     m_window = window;
     Attach(window, window);
     window->setWindowIcon(AfxGetAppIcon());
@@ -103,7 +101,6 @@ bool CFrameWnd::LoadFrame(int resourceId, const QString& frameTitle, const CRunt
     layout->addWidget(m_view->Widget());
     window->setFocusProxy(m_view->Widget());
     m_view->SetDocument(document);
-    document->SetView(m_view.get());
     OnUpdateFrameTitle(document->GetTitle());
     return true;
 }

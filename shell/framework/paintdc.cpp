@@ -13,9 +13,10 @@ COLORREF ColorRefOf(const QColor& colour)
 
 }  // namespace
 
-CPaintDC::CPaintDC(CWnd* window) : m_paintRect(window->BeginPaint())
+CPaintDC::CPaintDC(CWnd* window)
 {
-    AttachWindow(window->Surface(), m_paintRect, false);
+    const RECT paintRect = window->BeginPaint();
+    AttachWindow(window->Surface(), paintRect, false);
     const QColor background = window->Widget() ? window->Widget()->palette().color(QPalette::Base) : Qt::white;
-    FillSolidRect(m_paintRect, ColorRefOf(background));
+    FillSolidRect(paintRect, ColorRefOf(background));
 }

@@ -9,10 +9,4 @@ class CWnd;
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* window);
-
-    // The rectangle being painted, in device pixels.
-    const RECT& PaintRect() const { return m_paintRect; }
-
-private:
-    RECT m_paintRect;
 };

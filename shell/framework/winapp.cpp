@@ -212,25 +212,10 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
-    const QString program = QCoreApplication::applicationName().toLower();
-    switch (info.m_shellCommand) {
-    case CCommandLineInfo::FileNew:
-        OnFileNew();
-        break;
-    case CCommandLineInfo::FileOpen:
+    if (info.m_shellCommand == CCommandLineInfo::FileOpen)
         OpenDocumentFile(info.m_fileName);
-        break;
-    case CCommandLineInfo::AppHelp:
-        Print(stdout, UsageText(program));
-        return false;
-    case CCommandLineInfo::AppVersion:
-        Print(stdout, VersionLine());
-        return false;
-    case CCommandLineInfo::BadOption:
-        Print(stderr, BadOptionText(program, info.m_badOption));
-        m_exitCode = 2;
-        return false;
-    }
+    else
+        OnFileNew();
     if (!m_pMainWnd) m_exitCode = 1;
     return m_pMainWnd != nullptr;
 }
@@ -286,9 +271,11 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
 
 int AfxWinMain(int argc, char** argv)
 {
-    // Help, version and a bad option need no display.
+    // Help, version and a bad option need no display. The application is
+    // handed the same arguments, so it never meets them again.
+    const QStringList arguments = WithoutQtOptions(NativeArguments(argc, argv));
     CCommandLineInfo info;
-    info.Parse(WithoutQtOptions(NativeArguments(argc, argv)));
+    info.Parse(arguments);
     const QString program = ProgramName(argv);
     if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
     if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
@@ -301,7 +288,7 @@ int AfxWinMain(int argc, char** argv)
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
-    app->m_arguments = NativeArguments(argc, argv);
+    app->m_arguments = arguments;
     const EndSignals endSignals([app] { app->OnEndSignal(); });
     if (!app->InitInstance()) {
         app->ExitInstance();

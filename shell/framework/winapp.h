@@ -50,16 +50,17 @@ public:
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
 
     void ParseCommandLine(CCommandLineInfo& info);
-    // False when the command could not be carried out.
+    // Opens the file named, or makes a new document; false (exit code 1) when
+    // that left no main window. Help, version and a bad option never get here:
+    // AfxWinMain answers them before the application runs.
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
     CDocument* OpenDocumentFile(const QString& path);
     void AddToRecentFileList(const QString& path);
     QStringList RecentFileNames() const;
 
-    const QString& AppName() const { return m_appName; }
     int ExitCode() const { return m_exitCode; }
-    // Arguments without the program name; set by AfxWinMain.
+    // Arguments without the program name and Qt's own options; set by AfxWinMain.
     QStringList m_arguments;
     CFrameWnd* m_pMainWnd = nullptr;
 

@@ -14,10 +14,7 @@ inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 inline constexpr std::uint32_t FWS_ADDTOTITLE = 0x00008000;
 inline constexpr std::uint32_t FWS_PREFIXTITLE = 0x00004000;
-inline constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 
 struct CREATESTRUCT {
     std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
-    const char* className = nullptr;
 };

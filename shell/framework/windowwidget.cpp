@@ -6,16 +6,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CWindowWidget::CWindowWidget(QWidget* parent) : QWidget(parent)
+WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-CWindowWidget::~CWindowWidget() = default;
+WindowWidget::~WindowWidget() = default;
 
-bool CWindowWidget::event(QEvent* event)
+bool WindowWidget::event(QEvent* event)
 {
     if (!m_owner) return QWidget::event(event);
     switch (event->type()) {
@@ -37,7 +37,7 @@ bool CWindowWidget::event(QEvent* event)
     return true;
 }
 
-void CWindowWidget::keyPressEvent(QKeyEvent* event)
+void WindowWidget::keyPressEvent(QKeyEvent* event)
 {
     // A plain key stops here; system keys go on to the frame (menu, close).
     if (MessageOf(*event) == WM_KEYDOWN)
@@ -46,7 +46,7 @@ void CWindowWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
-void CWindowWidget::Paint(QPaintEvent* event)
+void WindowWidget::Paint(QPaintEvent* event)
 {
     // The screen's scale can change while the size in logical pixels does not.
     m_owner->OnClientResize();

@@ -6,10 +6,10 @@
 
 #include <QWidget>
 
-class CWindowWidget : public QWidget, public CWindowHost {
+class WindowWidget : public QWidget, public WindowHost {
 public:
-    explicit CWindowWidget(QWidget* parent);
-    ~CWindowWidget() override;
+    explicit WindowWidget(QWidget* parent);
+    ~WindowWidget() override;
 
     bool DefaultEvent(QEvent* event) override { return QWidget::event(event); }
 

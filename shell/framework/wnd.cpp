@@ -21,13 +21,12 @@ const CMessageMap* CWnd::GetThisMessageMap()
 
 bool CWnd::Create(CWnd* parent)
 {
-    m_parent = parent;
-    auto* widget = new CWindowWidget(parent ? parent->ClientParentWidget() : nullptr);
+    auto* widget = new WindowWidget(parent ? parent->ClientParentWidget() : nullptr);
     Attach(widget, widget);
     return true;
 }
 
-void CWnd::Attach(QWidget* widget, CWindowHost* host)
+void CWnd::Attach(QWidget* widget, WindowHost* host)
 {
     m_widget = widget;
     m_host = host;
@@ -36,12 +35,6 @@ void CWnd::Attach(QWidget* widget, CWindowHost* host)
         if (m_widget) m_widget->update(LogicalRectOf(changed, m_widget->devicePixelRatioF()));
     });
     OnClientResize();
-}
-
-CWnd* CWnd::FromWidget(QWidget* widget)
-{
-    auto* host = dynamic_cast<CWindowHost*>(widget);
-    return host ? host->m_owner : nullptr;
 }
 
 void CWnd::OnClientResize()
@@ -105,7 +98,7 @@ void CWnd::WindowProc(UINT message, QEvent* event)
     const bool outerDefaultDone = m_defaultDone;
     m_currentEvent = event;
     m_defaultDone = false;
-    if (const CMessageMapEntry* entry = FindEntry(EntryKind::message, message)) {
+    if (const CMessageMapEntry* entry = FindEntry(EntryKind::Message, message)) {
         try {
             (this->*entry->handler)();
         } catch (const CResourceException&) {

@@ -13,7 +13,6 @@
 class QEvent;
 
 constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
@@ -21,9 +20,9 @@ class CWnd;
 
 // The widget side of a window: hands events to its CWnd and runs Qt's
 // default handling when asked.
-class CWindowHost {
+class WindowHost {
 public:
-    virtual ~CWindowHost() = default;
+    virtual ~WindowHost() = default;
     virtual bool DefaultEvent(QEvent* event) = 0;
     CWnd* m_owner = nullptr;
 };
@@ -39,11 +38,8 @@ public:
     virtual bool Create(CWnd* parent);
 
     QWidget* Widget() const { return m_widget; }
-    CWnd* GetParent() const { return m_parent; }
     // Where child windows go: the widget itself, or a frame's client area.
     virtual QWidget* ClientParentWidget() const { return m_widget; }
-    // The window behind widget, or nullptr.
-    static CWnd* FromWidget(QWidget* widget);
 
     // (0, 0, width, height) in device pixels.
     RECT GetClientRect() const { return m_surface.ClientRect(); }
@@ -82,12 +78,11 @@ public:
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     // Adopts a widget made by a subclass (frame, dialog).
-    void Attach(QWidget* widget, CWindowHost* host);
+    void Attach(QWidget* widget, WindowHost* host);
 
 private:
     QPointer<QWidget> m_widget;
-    CWnd* m_parent = nullptr;
-    CWindowHost* m_host = nullptr;
+    WindowHost* m_host = nullptr;
     CWindowSurface m_surface;
     QRegion m_invalid;      // device pixels still to be painted by the program
     QRegion m_paintRegion;  // device pixels of the paint event being handled

@@ -26,10 +26,10 @@ TEST(AboutDialog, ControlsInOrder)
         DialogRect place;
         bool group, tabStop;
     } expected[] = {
-        {DialogControlKind::icon, -1, nullptr, 128, {11, 17, 20, 20}, false, false},
-        {DialogControlKind::staticText, -1, "Tapstorm Version 1.0", 0, {40, 10, 119, 8}, true, false},
-        {DialogControlKind::staticText, -1, "Copyright (C) 2026 Tapstorm", 0, {40, 25, 119, 8}, true, false},
-        {DialogControlKind::defaultPushButton, 1, "OK", 0, {178, 7, 32, 14}, true, true},
+        {DialogControlKind::Icon, -1, nullptr, 128, {11, 17, 20, 20}, false, false},
+        {DialogControlKind::StaticText, -1, "Tapstorm Version 1.0", 0, {40, 10, 119, 8}, true, false},
+        {DialogControlKind::StaticText, -1, "Copyright (C) 2026 Tapstorm", 0, {40, 25, 119, 8}, true, false},
+        {DialogControlKind::DefaultPushButton, 1, "OK", 0, {178, 7, 32, 14}, true, true},
     };
     const auto controls = LoadDialogResource(IDD_ABOUTBOX)->controls;
     ASSERT_EQ(controls.size(), std::size(expected));
@@ -74,5 +74,5 @@ TEST(DialogBaseUnitX, AveragesTheAlphabetRoundingUp)
     } cases[] = {{312, 6}, {337, 6}, {338, 7}, {0, 0}, {25, 0}, {26, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(DialogBaseUnitX(c.width), c.baseX) << c.width;
-    EXPECT_EQ(DialogBaseText.size(), 52u);
+    EXPECT_EQ(kDialogBaseText.size(), 52u);
 }

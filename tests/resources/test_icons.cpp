@@ -7,7 +7,7 @@
 namespace {
 
 // The classic 16-colour palette.
-constexpr QRgb g_palette[] = {
+constexpr QRgb kPalette[] = {
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
@@ -21,12 +21,13 @@ TEST(Icons, EachHasA32And16ImageWithTransparentCornersAndOnly16Colours)
 {
     for (const int id : {IDR_MAINFRAME, IDR_TAPSTOTYPE}) {
         const QList<QImage> images = LoadIconImages(id);
-        ASSERT_EQ(images.size(), 2) << id;
-        for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(images.size(), 2) << id;
+        for (int i = 0; i < std::min<int>(images.size(), 2); ++i) {
             const QImage& image = images[i];
             const int size = i == 0 ? 32 : 16;
             SCOPED_TRACE(testing::Message() << "icon " << id << " size " << size);
-            ASSERT_EQ(image.size(), QSize(size, size));
+            EXPECT_EQ(image.size(), QSize(size, size));
+            if (image.size() != QSize(size, size)) continue;
             EXPECT_EQ(image.format(), QImage::Format_ARGB32);
             const QPoint corners[] = {{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}};
             for (const QPoint corner : corners)
@@ -35,7 +36,7 @@ TEST(Icons, EachHasA32And16ImageWithTransparentCornersAndOnly16Colours)
                 for (int x = 0; x < size; ++x) {
                     const QRgb pixel = image.pixel(x, y);
                     if (qAlpha(pixel) != 0) {
-                        EXPECT_TRUE(std::ranges::find(g_palette, pixel) != std::end(g_palette))
+                        EXPECT_TRUE(std::ranges::find(kPalette, pixel) != std::end(kPalette))
                             << x << "," << y << " " << std::hex << pixel;
                     }
                 }
@@ -70,7 +71,10 @@ TEST(Icons, PicturesHaveTheDescribedColours)
     };
     for (const auto& c : cases) {
         const QList<QImage> images = LoadIconImages(c.id);
-        ASSERT_EQ(images.size(), 2);
+        if (images.size() != 2) {
+            ADD_FAILURE() << c.id << ": " << images.size() << " images";
+            continue;
+        }
         EXPECT_EQ(images[c.imageIndex].pixel(c.at), c.colour) << c.id << " " << c.what;
     }
 }

@@ -134,7 +134,8 @@ TEST(MainMenu, ShortcutTextsMatchTheAccelerators)
                 continue;
             const auto& table = LoadAcceleratorResource(128);
             const auto first = std::ranges::find(table, item.command, &AcceleratorResource::command);
-            ASSERT_NE(first, table.end()) << text;
+            EXPECT_NE(first, table.end()) << text;
+            if (first == table.end()) continue;
             EXPECT_EQ(QKeySequence(KeyCombinationOf(*first)).toString().toStdString(), text.substr(tab + 1));
             ++checked;
         }

@@ -61,13 +61,13 @@ TEST(DocStringField, SplitsTheTemplateStringIntoItsSevenFields)
         DocStringIndex index;
         std::string_view field;
     } cases[] = {
-        {DocStringIndex::windowTitle, "Tapstorm"},
-        {DocStringIndex::docName, ""},
-        {DocStringIndex::fileNewName, "Tapsto"},
-        {DocStringIndex::filterName, ""},
-        {DocStringIndex::filterExt, ""},
-        {DocStringIndex::regFileTypeId, "Tapstorm.Document"},
-        {DocStringIndex::regFileTypeName, "Tapsto Document"},
+        {DocStringIndex::WindowTitle, "Tapstorm"},
+        {DocStringIndex::DocName, ""},
+        {DocStringIndex::FileNewName, "Tapsto"},
+        {DocStringIndex::FilterName, ""},
+        {DocStringIndex::FilterExt, ""},
+        {DocStringIndex::RegFileTypeId, "Tapstorm.Document"},
+        {DocStringIndex::RegFileTypeName, "Tapsto Document"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DocStringField(templateString, c.index), c.field) << static_cast<int>(c.index);
@@ -75,10 +75,10 @@ TEST(DocStringField, SplitsTheTemplateStringIntoItsSevenFields)
 
 TEST(DocStringField, MissingFieldsAreEmpty)
 {
-    EXPECT_EQ(DocStringField("Title\nName", DocStringIndex::docName), "Name");
-    EXPECT_EQ(DocStringField("Title\nName", DocStringIndex::fileNewName), "");
-    EXPECT_EQ(DocStringField("", DocStringIndex::windowTitle), "");
-    EXPECT_EQ(DocStringField("", DocStringIndex::regFileTypeName), "");
+    EXPECT_EQ(DocStringField("Title\nName", DocStringIndex::DocName), "Name");
+    EXPECT_EQ(DocStringField("Title\nName", DocStringIndex::FileNewName), "");
+    EXPECT_EQ(DocStringField("", DocStringIndex::WindowTitle), "");
+    EXPECT_EQ(DocStringField("", DocStringIndex::RegFileTypeName), "");
 }
 
 TEST(FormatMessageText, ReplacesNumberedInsertsOnly)

@@ -10,11 +10,13 @@
 #include "framework/systemmetrics.h"
 #include "framework/view.h"
 #include "random.h"
+#include "resources.h"
 #include "tapstormapp.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,16 @@
 
 #include <deque>
 #include <memory>
+
+// The settings store the application reads and writes.
+class AppSettings : public QSettings {
+public:
+    AppSettings()
+        : QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
+                    QString::fromLatin1(LoadStringResource(AFX_IDS_APP_TITLE)))
+    {
+    }
+};
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -80,8 +92,7 @@ protected:
 
     static void ClearSettings()
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settings.clear();
         settings.sync();
     }

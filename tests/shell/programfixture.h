@@ -4,6 +4,8 @@
 // xdotool, the screen read back with XGetImage) or on no display at all.
 // Include it after every other header: it brings Xlib's macros.
 
+#include "resources.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -221,11 +223,17 @@ protected:
         return condition();
     }
 
+    // Where the program keeps its settings under this fixture's home.
+    QString SettingsFile() const
+    {
+        return home.filePath(QStringLiteral("config/%1/%2.conf")
+                                 .arg(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE)));
+    }
+
     // The program's recent-file list as stored (byte names read back as bytes).
     QVariant StoredRecentFile(int number) const
     {
-        QSettings settings(home.filePath("config/Local AppWizard-Generated Applications/Tapstorm.conf"),
-                           QSettings::IniFormat);
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
         return settings.value(QStringLiteral("Recent File List/File%1").arg(number));
     }
 

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr std::int64_t g_clock = 424242;
+constexpr std::int64_t kClock = 424242;
 std::int64_t Clock()
 {
-    return g_clock;
+    return kClock;
 }
 
 void WriteFile(const QString& path, const QByteArray& content)
@@ -39,8 +39,7 @@ QByteArray ReadFile(const QString& path)
 
 QVariant StoredRecentFile(int number)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     return settings.value(QStringLiteral("Recent File List/File%1").arg(number));
 }
 
@@ -57,8 +56,7 @@ QStringList StoredRecentFiles()
 // What another copy of the program leaves in the store.
 void StoreRecentFiles(const QStringList& names)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     settings.remove("Recent File List");
     for (int i = 0; i < names.size(); ++i)
         settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), names[i]);
@@ -81,9 +79,9 @@ protected:
     void Press()
     {
         QTest::keyClick(View()->Widget(), Qt::Key_A);
-        ASSERT_NE(g_seed, static_cast<std::int32_t>(g_clock));
+        ASSERT_NE(g_seed, static_cast<std::int32_t>(kClock));
     }
-    bool WasSetUpAgain() const { return g_seed == static_cast<std::int32_t>(g_clock); }
+    bool WasSetUpAgain() const { return g_seed == static_cast<std::int32_t>(kClock); }
 
     bool Open(const QString& path)
     {
@@ -154,11 +152,12 @@ TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
     for (int m = 0; m < 3; ++m) {
         EXPECT_EQ(menus[m]->text(), expected[m].first);
         const QList<QAction*> items = menus[m]->menu()->actions();
-        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size()));
-        for (int i = 0; i < items.size(); ++i) {
+        const auto expectedCount = static_cast<qsizetype>(expected[m].second.size());
+        EXPECT_EQ(items.size(), expectedCount) << expected[m].first.toStdString();
+        for (int i = 0; i < std::min(items.size(), expectedCount); ++i) {
             const MenuItemCase& item = expected[m].second[i];
             if (!item.text) {
-                EXPECT_TRUE(items[i]->isSeparator());
+                EXPECT_TRUE(items[i]->isSeparator()) << expected[m].first.toStdString() << " item " << i;
                 continue;
             }
             EXPECT_EQ(items[i]->text(), item.text);
@@ -337,9 +336,11 @@ TEST_F(App, FailedOpensChangeNothing)
         const std::int32_t before = g_seed;
         chosen.push_back(Path(c.name));
         Command(ID_FILE_OPEN);
-        ASSERT_EQ(boxes.size(), 1u) << c.name;
-        EXPECT_EQ(boxes[0].first, QString(c.message).arg(QFileInfo(Path(c.name)).absoluteFilePath())) << c.name;
-        EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONEXCLAMATION);
+        EXPECT_EQ(boxes.size(), 1u) << c.name;
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].first, QString(c.message).arg(QFileInfo(Path(c.name)).absoluteFilePath())) << c.name;
+            EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONEXCLAMATION) << c.name;
+        }
         EXPECT_EQ(g_seed, before) << c.name << ": the view is not set up";
         EXPECT_EQ(Caption(), "first.txt - Tapstorm") << c.name;
         EXPECT_EQ(app->RecentFileNames(), QStringList{FullPathOf(Path("first.txt"))}) << c.name;
@@ -394,8 +395,7 @@ TEST_F(App, RecentFilesNewestFirstAndKeptAcrossARestart)
     Command(ID_FILE_MRU_FILE3);
     EXPECT_EQ(Caption(), "3.txt - Tapstorm");
 
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     Stop();
     settings.sync();
     EXPECT_EQ(settings.value("Recent File List/File1").toString(), paths[2]);
@@ -413,8 +413,7 @@ TEST_F(App, RecentFilesAreStoredAsSoonAsTheyChange)
     ASSERT_TRUE(Open(Path("gone.txt")));
     ASSERT_TRUE(Open(Path("kept.txt")));
     const auto stored = [] {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settings.beginGroup("Recent File List");
         QStringList names;
         for (const QString& key : settings.childKeys()) names << key + "=" + settings.value(key).toString();
@@ -435,8 +434,7 @@ TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
 {
     QString settingsFile;
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settingsFile = settings.fileName();
     }
     const auto otherCopyOpens = [&](const QString& name) {
@@ -497,15 +495,13 @@ TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
 TEST_F(App, PreviewPagesIsWrittenBackWhenNotZero)
 {
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         settings.setValue("Settings/PreviewPages", 2);
     }
     ASSERT_TRUE(Start());
     ClearSettings();
     Stop();
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                       "Tapstorm");
+    AppSettings settings;
     EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
 }
 
@@ -513,8 +509,7 @@ TEST_F(App, ABrokenSettingsFileNeverStopsTheProgram)
 {
     QString file;
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Tapstorm");
+        AppSettings settings;
         file = settings.fileName();
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -550,7 +545,6 @@ TEST_F(App, CommandLine)
         {"firstFileWins", {"doc.txt", "other.txt"}, true, "doc.txt - Tapstorm"},
         {"afterDoubleDash", {"--", "-dash.txt"}, true, "-dash.txt - Tapstorm"},
         {"missingFile", {"missing.txt"}, false, nullptr},
-        {"unknownSwitch", {"-p", "doc.txt"}, false, nullptr},
     };
     for (const CommandLineCase& c : cases) {
         boxes.clear();

@@ -129,7 +129,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button)
     QApplication::sendEvent(widget, &event);
 }
 
-const PressCase g_pressCases[] = {
+const PressCase kPressCases[] = {
     {"AltAlone", [](QWidget* w) { SendKey(w, Qt::Key_Alt, Qt::AltModifier); }, 1},
     {"AltF4", [](QWidget* w) { SendKey(w, Qt::Key_F4, Qt::AltModifier); }, 1},
     {"AltTab", [](QWidget* w) { SendKey(w, Qt::Key_Tab, Qt::AltModifier); }, 1},
@@ -175,7 +175,7 @@ TEST_F(ChildLock, EveryKeyDownDrawsAndNothingElseHappens)
     Command(ID_FILE_CHILD_LOCK);
     WaitUntilPainted();
     int presses = 0;
-    for (const PressCase& c : g_pressCases) {
+    for (const PressCase& c : kPressCases) {
         const std::int32_t before = g_seed;
         c.act(LockWidget());
         const QSize client(LockWindow()->GetClientRect().right, LockWindow()->GetClientRect().bottom);

@@ -69,7 +69,7 @@ struct ChordCase {
     int completesAt;  // -1: never within the run
 };
 
-const ChordCase g_cases[] = {
+const ChordCase kChordCases[] = {
     {"heldThreeSeconds", Chord(0), 3030},
     {"anyOrderRightHandKeys", {Down(0, kP), Down(5, kShiftR), Down(10, kAlt), Down(15, kCtrlR)}, 3015},
     {"releasedEarly", Join({Chord(0), {Up(2000, kAlt)}}), -1},
@@ -125,7 +125,7 @@ TEST_P(ChordSequence, CompletesOnlyWhenHeldAloneForThreeSeconds)
         EXPECT_EQ(completedAt, (GetParam().completesAt + 4) / 5 * 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChordSequence, ::testing::ValuesIn(g_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, ChordSequence, ::testing::ValuesIn(kChordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChordProgress, GrowsWhileHeldAndFallsBackWhenBroken)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QSize g_screen{1024, 768};
+constexpr QSize kScreen{1024, 768};
 
 class ChildLockX11 : public X11Fixture {
 protected:
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(ChildLockX11, TheWindowManagersKeysDrawAndItsCloseIsRefused)
 {
-    StartServer(g_screen);
+    StartServer(kScreen);
     StartWindowManager();
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000)) << "keyboard and pointer grabs";
@@ -95,7 +95,7 @@ TEST_F(ChildLockX11, TheWindowManagersKeysDrawAndItsCloseIsRefused)
     const int presses = 2 * 5 + 5 + 1;
     ASSERT_TRUE(Run("wmctrl", {"-c", "Tapstorm"}));
     // The start screen goes after 5 s; then every pixel is the engine's.
-    EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(g_screen, g_screen, presses); }, 12000));
+    EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(kScreen, kScreen, presses); }, 12000));
     EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
     EXPECT_TRUE(GrabsHeldByProgram());
@@ -103,7 +103,7 @@ TEST_F(ChildLockX11, TheWindowManagersKeysDrawAndItsCloseIsRefused)
 
 TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
 {
-    StartServer(g_screen);
+    StartServer(kScreen);
     StartWindowManager();
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
@@ -148,7 +148,7 @@ TEST_F(ChildLockX11, BothMonitorsAreCoveredAndAClickDrawsWhereItLands)
 // Unmapping the window loses the grabs; mapped again, it takes them again.
 TEST_F(ChildLockX11, GrabsAgainWhenMappedAgain)
 {
-    StartServer(g_screen);
+    StartServer(kScreen);
     StartWindowManager();
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
@@ -164,7 +164,7 @@ TEST_F(ChildLockX11, GrabsAgainWhenMappedAgain)
 // Locked from the File menu, the chord brings the normal window back.
 TEST_F(ChildLockX11, FromTheMenuTheChordReturnsToTheFrame)
 {
-    StartServer(g_screen);
+    StartServer(kScreen);
     StartWindowManager();
     StartProgram();
     const auto frameShown = [&] { return Run("wmctrl", {"-l"}) && lastOutput.contains("Untitled - Tapstorm\n"); };
@@ -207,7 +207,7 @@ TEST_F(ChildLockX11, MonitorsComingAndGoingWhileLocked)
 // While another client holds the keyboard the program says so and keeps trying.
 TEST_F(ChildLockX11, RetriesWhileAnotherClientHoldsTheKeyboard)
 {
-    StartServer(g_screen);
+    StartServer(kScreen);
     ASSERT_EQ(XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime),
               GrabSuccess);
     XSync(display, False);
@@ -233,7 +233,7 @@ TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
         // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
         {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland"},
     };
-    StartServer(g_screen);
+    StartServer(kScreen);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);
         errors.clear();

@@ -5,30 +5,25 @@
 // under openbox; the rest without a window manager.
 
 #include "resources.h"
-#include "viewfixture.h"
 
-#include "programfixture.h"
+#include "x11fixture.h"
 
 namespace {
 
-constexpr int g_programClock = 1700000000;
-constexpr QSize g_screen{1024, 768};
+constexpr QSize kScreen{1024, 768};
 
-class EndToEnd : public ProgramFixture {
+class EndToEnd : public X11Fixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        RequireServerTools();
+        X11Fixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        screenSize = g_screen;
-        StartServer();
+        forwardErrors = true;
+        StartServer(kScreen);
         if (HasFatalFailure()) return;
         if (WantsWindowManager()) StartWindowManager();
         if (IsSkipped() || HasFatalFailure()) return;
-        QProcessEnvironment clock;
-        clock.insert("TAPSTORM_CLOCK", QString::number(g_programClock));
-        StartProgram(ProgramArguments(), clock);
+        StartProgram(ProgramArguments());
     }
 
     virtual bool WantsWindowManager() const { return false; }
@@ -78,20 +73,12 @@ protected:
     // The light-blue client area of the play view.
     QRect FindView()
     {
-        const QImage screen = Screen(QRect(QPoint(0, 0), g_screen));
+        const QImage screen = Screen(QRect(QPoint(0, 0), kScreen));
         QRect found;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
                 if (screen.pixel(x, y) == g_lightBlue) found |= QRect(x, y, 1, 1);
         return found;
-    }
-
-    QImage Predicted(const QSize& client, int presses)
-    {
-        CReferenceEngine reference(client, g_screen);
-        SeedRandom(g_programClock);
-        for (int i = 0; i < presses; ++i) reference.ReactToPress();
-        return reference.m_surface.Image();
     }
 
     bool ViewShows(const QImage& expected) { return Screen(view) == expected; }
@@ -134,21 +121,21 @@ TEST_F(EndToEnd, PressesShortcutsAndDoubleClicksOnARealServer)
 
     // Three key presses draw what the engine predicts from the clock seed.
     XDoTool({"key", "--delay", "30", "a", "Tab", "7"});
-    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), 3)); })) << "three presses";
+    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), kScreen, 3)); })) << "three presses";
 
     // Alt+letter, F6, Shift+F6 and Ctrl+Z cause no reaction of their own; Shift and Ctrl
     // are key-downs and react once each, and the closing plain key once more.
     XDoTool({"key", "--delay", "30", "alt+q", "F6", "shift+F6", "ctrl+z", "b"});
-    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), 6)); }))
+    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), kScreen, 6)); }))
         << "no reaction to system or accelerator keys";
 
     // Ctrl+N wipes to light blue and sets up again.
     XDoTool({"key", "ctrl+n"});
-    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), 0)); })) << "Ctrl+N wipes";
+    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), kScreen, 0)); })) << "Ctrl+N wipes";
 
     // A quick double-click draws one shape.
     XDoTool({"click", "--repeat", "2", "--delay", "40", "1"});
-    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), 1)); })) << "double-click reacts once";
+    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), kScreen, 1)); })) << "double-click reacts once";
 
     // Alt+F4 closes the program.
     XDoTool({"key", "alt+F4"});
@@ -171,7 +158,7 @@ TEST_F(EndToEnd, LoneAltHighlightsTheFirstMenuTitleAndTakesTheKeys)
     // While the menu bar has the keyboard, keys that name no menu draw nothing;
     // Escape gives them back to the view, whose next press is its first reaction.
     XDoTool({"key", "--delay", "30", "a", "b", "7", "Escape", "a"});
-    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), 1)); })) << "presses after a lone Alt drew";
+    EXPECT_TRUE(WaitFor([&] { return ViewShows(Predicted(view.size(), kScreen, 1)); })) << "presses after a lone Alt drew";
     EXPECT_TRUE(WaitFor([&] { return Screen(titles) == plain; })) << "the highlight stays after Escape";
 }
 
@@ -218,7 +205,7 @@ TEST_F(EndToEndUnderAWindowManager, RestoredFrameIsCentredAndTheAboutBoxIsAFixed
     EXPECT_GT(extents[2], 0u) << "a title bar";
     const QRect outer = client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
                                         static_cast<int>(extents[1]), static_cast<int>(extents[3]));
-    EXPECT_TRUE(QRect(QPoint(0, 0), g_screen).contains(outer)) << outer.x() << "," << outer.y();
+    EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(outer)) << outer.x() << "," << outer.y();
 
     // The About box: a dialog over the frame, one fixed size, and neither minimize nor maximize.
     XDoTool({"windowfocus", "--sync", QString::number(frame)});

@@ -167,3 +167,10 @@ TEST(CommandLineAnswers, HelpAndVersionSucceedOnlyWhenWritten)
         EXPECT_NE(RunWithStdoutOn("/dev/full", {option}), 0) << option << ": a write error is not success";
     }
 }
+
+// The application only ever meets a file to open or nothing, so a bad option
+// must be refused here, before it runs.
+TEST(CommandLineAnswers, AnUnknownSwitchIsAUsageErrorBeforeTheApplicationRuns)
+{
+    EXPECT_EQ(RunWithStdoutOn("/dev/null", {"-p", "doc.txt"}), 2);
+}

@@ -29,7 +29,7 @@ TEST(HighDpiView, WorksInDevicePixels)
 
     for (int i = 0; i < 3; ++i) QTest::keyClick(view.Widget(), Qt::Key_A);
     CReferenceEngine reference(QSize(300, 200), screenDevice);
-    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
+    SeedRandom(static_cast<std::int32_t>(kFixedClock));
     for (int i = 0; i < 3; ++i) reference.ReactToPress();
     EXPECT_EQ(view.Surface()->Image(), reference.m_surface.Image());
     QCoreApplication::processEvents();

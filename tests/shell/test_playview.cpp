@@ -42,7 +42,7 @@ void DoubleClick(QWidget* widget, Qt::MouseButton button)
     SendMouse(widget, QEvent::MouseButtonRelease, button);
 }
 
-const InputCase g_inputCases[] = {
+const InputCase kInputCases[] = {
     {"letter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }, 1},
     {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }, 1},
     // Qt Test presses the modifier first: Shift down, then Tab down.
@@ -93,7 +93,7 @@ TEST_P(PlayViewInput, ReactsOncePerPressAndNeverOtherwise)
     EXPECT_EQ(QApplication::focusWidget(), Widget()) << "the view keeps the keyboard focus";
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, PlayViewInput, ::testing::ValuesIn(g_inputCases),
+INSTANTIATE_TEST_SUITE_P(Events, PlayViewInput, ::testing::ValuesIn(kInputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using PlayView = ViewFixture;
@@ -108,14 +108,14 @@ TEST_F(PlayView, SetUpPaintsTheWholeClientAreaLightBlue)
 TEST_F(PlayView, ThreePressesDrawWhatTheEnginePredicts)
 {
     CReferenceEngine reference(client, screen);
-    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
-    ASSERT_EQ(g_seed, static_cast<std::int32_t>(g_fixedClock)) << "the set-up seeds from the clock";
+    SeedRandom(static_cast<std::int32_t>(kFixedClock));
+    ASSERT_EQ(g_seed, static_cast<std::int32_t>(kFixedClock)) << "the set-up seeds from the clock";
     for (int i = 0; i < 3; ++i) {
         const QImage before = Image().copy();
         QTest::keyClick(Widget(), Qt::Key_Space);
         EXPECT_NE(Image(), before) << "press " << i;
     }
-    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
+    SeedRandom(static_cast<std::int32_t>(kFixedClock));
     for (int i = 0; i < 3; ++i) reference.ReactToPress();
     EXPECT_EQ(Image(), reference.m_surface.Image());
     QCoreApplication::processEvents();
@@ -163,7 +163,7 @@ TEST_F(PlayView, SecondSetUpWipesAndMakesEverythingAfresh)
     const QFont* oldFont = view.m_glyphFont.Font();
 
     view.OnInitialUpdate();
-    EXPECT_EQ(g_seed, static_cast<std::int32_t>(g_fixedClock)) << "reseeded";
+    EXPECT_EQ(g_seed, static_cast<std::int32_t>(kFixedClock)) << "reseeded";
     EXPECT_EQ(g_soundCount, countBefore + 6) << "the scan appends";
     EXPECT_STREQ(g_soundPaths[g_soundCount - 1], g_soundPaths[g_soundCount - 4]);
     ASSERT_NE(view.m_canvasBitmap.Image(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(PlayView, AWindowLargerThanTheCanvasMatchesTheEngine)
     view.UpdateWindow();
     CReferenceEngine reference(client, smallScreen);
     for (int i = 0; i < 20; ++i) QTest::keyClick(Widget(), Qt::Key_A);
-    SeedRandom(static_cast<std::int32_t>(g_fixedClock));
+    SeedRandom(static_cast<std::int32_t>(kFixedClock));
     for (int i = 0; i < 20; ++i) reference.ReactToPress();
     EXPECT_EQ(Image(), reference.m_surface.Image());
 }

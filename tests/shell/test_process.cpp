@@ -68,7 +68,7 @@ TEST_F(Process, EndSignalsEndItOrderlyAfterASoundHasStarted)
 {
     const EndSignalCase cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
     for (const EndSignalCase& c : cases) {
-        QFile::remove(home.filePath("config/Local AppWizard-Generated Applications/Tapstorm.conf"));
+        QFile::remove(SettingsFile());
         if (server.state() == QProcess::Running) {
             StartProgram({"a.tap"});
             ASSERT_FALSE(WaitForWindow("a.tap - Tapstorm").isEmpty()) << c.name;

@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 constexpr QRgb g_lightBlue = 0xFF8080FF;  // COLORREF 0x00FF8080 as an RGB32 pixel
-constexpr std::int64_t g_fixedClock = 1234567;
+constexpr std::int64_t kFixedClock = 1234567;
 
 inline std::int64_t FixedClock()
 {
-    return g_fixedClock;
+    return kFixedClock;
 }
 
 // Exposes the view's canvas to the tests.

@@ -1,7 +1,7 @@
 #pragma once
-// The program fixture as the child-lock tests use it: the program always on
-// the fixed clock, its stderr kept for reading, extra variables as
-// "NAME=value", and the screen compared with the engine's prediction.
+// The program fixture for tests on a real screen: the program always on the
+// fixed clock, its stderr kept for reading, extra variables as "NAME=value",
+// and the screen compared with the engine's prediction.
 
 #include "viewfixture.h"
 
