@@ -12,13 +12,7 @@ output=$(realpath -m "${2:-$repo/docs/tapstorm-in-play.png}")
 [[ -x $program ]] || { echo "no program at $program: build first (make build)" >&2; exit 1; }
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tapstorm-screenshot.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$repo/tools/private-xserver.sh"
 
 WaitFor() {
   for _ in $(seq 100); do
@@ -28,11 +22,7 @@ WaitFor() {
   return 1
 }
 
-# -displayfd writes the free display's number once the server is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-WaitFor test -s "$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$scratch/display")
+StartXServer 1024x768
 mkdir -m 700 "$scratch/home"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_RUNTIME_DIR=$scratch/home
 

@@ -10,23 +10,8 @@ folder=$root$(EntryValue Path)
 [[ -x $program ]] || Fail "Exec= names no installed program: $exec_line"
 [[ -n $(ls -A "$folder/sounds") ]] || Fail "no shipped sounds in Path=$(EntryValue Path)"
 
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# -displayfd writes the free display's number once the server is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -nolisten unix -noreset 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s $scratch/display ]] && break
-  sleep 0.1
-done
-[[ -s $scratch/display ]] || Fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$scratch/display")
+source "$(dirname "$0")/../../tools/private-xserver.sh"
+StartXServer 800x600
 
 audio=$scratch/played.raw
 # Frames from the first to the last non-zero one of raw 44.1 kHz 16-bit stereo,
