@@ -90,9 +90,9 @@ void BM_Press(benchmark::State& state)
         view.ReactToPress();
     }
     view.SetFullCanvasComposite(false);
-    static const char* const kinds[] = {"glyph", "box", "ellipse"};
-    static const char* const routes[] = {"canvas", "window", "canvas-full-baseline"};
-    state.SetLabel(std::string(kinds[kind]) + " " + routes[route]);
+    static const char* const kKindNames[] = {"glyph", "box", "ellipse"};
+    static const char* const kRouteNames[] = {"canvas", "window", "canvas-full-baseline"};
+    state.SetLabel(std::string(kKindNames[kind]) + " " + kRouteNames[route]);
 }
 
 // The one-off cost of a glyph the first time it is drawn at screen height.

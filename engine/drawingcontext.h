@@ -37,8 +37,8 @@ public:
 
 // Test seam: the next creation of that kind fails as if the system were out
 // of the object, so the failure paths can be exercised. Cleared once used.
-enum class CResourceKind { ClientDC, Pen, Brush };
-void FailNextCreation(CResourceKind kind);
+enum class ResourceKind { ClientDC, Pen, Brush };
+void FailNextCreation(ResourceKind kind);
 
 class CGdiObject {
 public:
@@ -59,7 +59,7 @@ public:
 
 protected:
     CSolidObject() = default;
-    CSolidObject(CResourceKind kind, COLORREF colour);
+    CSolidObject(ResourceKind kind, COLORREF colour);
 
 private:
     friend class CDC;
@@ -71,14 +71,14 @@ private:
 class CPen : public CSolidObject {
 public:
     CPen() = default;
-    CPen(int /*style*/, int /*width*/, COLORREF colour) : CSolidObject(CResourceKind::Pen, colour) {}
+    CPen(int /*style*/, int /*width*/, COLORREF colour) : CSolidObject(ResourceKind::Pen, colour) {}
 };
 
 // A solid brush.
 class CBrush : public CSolidObject {
 public:
     CBrush() = default;
-    explicit CBrush(COLORREF colour) : CSolidObject(CResourceKind::Brush, colour) {}
+    explicit CBrush(COLORREF colour) : CSolidObject(ResourceKind::Brush, colour) {}
 };
 
 class CDC;
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<QImage> m_image;
 };
 
-struct CGlyphMask;
+struct GlyphMask;
 struct GlyphPreparation;
 
 class CFont : public CGdiObject {
@@ -124,7 +124,7 @@ public:
     // screen-tall glyph is slow to rasterise. Made on first use unless a
     // preparation has made it already; never waits for the preparation: a
     // glyph it has not finished is rasterised here, and its copy is dropped.
-    const CGlyphMask& Glyph(unsigned char character) const;
+    const GlyphMask& Glyph(unsigned char character) const;
 
     // Starts rasterising these characters' glyphs on a thread of the font's
     // own, so that their first use finds them ready. Replaces any earlier
@@ -146,7 +146,7 @@ private:
     std::unique_ptr<QFont> m_font;
     int m_ascent = 0;
     int m_descent = 0;
-    mutable std::array<std::unique_ptr<CGlyphMask>, 256> m_glyphs;
+    mutable std::array<std::unique_ptr<GlyphMask>, 256> m_glyphs;
     std::unique_ptr<GlyphPreparation> m_preparation;
 };
 

@@ -36,7 +36,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr std::size_t kStereo = 2;
 constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
-constexpr std::size_t npos = std::string::npos;
+constexpr std::size_t kNotFound = std::string::npos;
 
 std::size_t Samples(double seconds)
 {
@@ -78,7 +78,7 @@ std::size_t FirstAbove(const std::vector<std::int16_t>& samples, int threshold, 
     for (std::size_t i = from; i < samples.size(); ++i) {
         if (std::abs(samples[i]) > threshold) return i;
     }
-    return npos;
+    return kNotFound;
 }
 
 int Peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
@@ -142,7 +142,7 @@ public:
     {
         return WaitUntil([&](const std::vector<std::int16_t>& samples) {
             const std::size_t first = FirstAbove(samples, threshold);
-            return first != npos && samples.size() >= first + after;
+            return first != kNotFound && samples.size() >= first + after;
         });
     }
 
@@ -249,7 +249,7 @@ TEST_F(AudioOutputTest, ToneReachesTheOutput)
 
     const auto samples = tap.WaitForSound(1000, Samples(0.2));
     const std::size_t start = FirstAbove(samples, 1000);
-    ASSERT_NE(start, npos) << "nothing reached the output";
+    ASSERT_NE(start, kNotFound) << "nothing reached the output";
     const std::size_t end = start + Samples(0.1);
     ASSERT_GE(samples.size(), end);
     EXPECT_NEAR(Peak(samples, start, end), 10000, 200);
@@ -263,12 +263,12 @@ TEST_F(AudioOutputTest, SecondStartCutsTheFirst)
     const fs::path shortTone = Tone("short880.wav", 880, 16000, 0.3);
     const OutputTap tap(Output());
     ASSERT_TRUE(Play(longTone));
-    ASSERT_NE(FirstAbove(tap.WaitForSound(6000), 6000), npos);
+    ASSERT_NE(FirstAbove(tap.WaitForSound(6000), 6000), kNotFound);
 
     ASSERT_TRUE(Play(shortTone));
     const auto samples = tap.WaitForSound(12000, Samples(0.9));
     const std::size_t start = FirstAbove(samples, 12000);
-    ASSERT_NE(start, npos);
+    ASSERT_NE(start, kNotFound);
     ASSERT_GE(samples.size(), start + Samples(0.9));
     // The long tone mixed in would push peaks towards 24000; left running it would sound after the short one.
     EXPECT_LE(Peak(samples, start, start + Samples(0.25)), 16400);
@@ -438,10 +438,10 @@ TEST_F(AudioOutputTest, NewestPressWinsOverFilesNotStartedYet)
     // What is heard last is the tone, whole: neither cut short nor followed by an alert.
     const auto samples = tap.WaitUntil([&](const std::vector<std::int16_t>& written) {
         const std::size_t start = FirstAbove(written, 9000);
-        return start != npos && written.size() >= start + Samples(0.8);
+        return start != kNotFound && written.size() >= start + Samples(0.8);
     });
     const std::size_t start = FirstAbove(samples, 9000);
-    ASSERT_NE(start, npos) << "the tone was never heard";
+    ASSERT_NE(start, kNotFound) << "the tone was never heard";
     ASSERT_GE(samples.size(), start + Samples(0.8));
     EXPECT_NEAR(LeftZeroCrossings(samples, start, start + Samples(0.4)), 352, 6);  // 440 Hz over 0.4 s
     EXPECT_EQ(Peak(samples, start + Samples(0.55), start + Samples(0.8)), 0);
@@ -454,7 +454,7 @@ TEST_F(AudioOutputTest, AlertSoundReachesTheOutput)
     std::ofstream(g_folder / "notes.txt") << "not a sound";
     const OutputTap tap(Output());
     EXPECT_FALSE(Play(g_folder / "notes.txt"));
-    EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos);
+    EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), kNotFound);
 }
 
 TEST_F(AudioOutputTest, WithoutTheThemeTheDisplayBellRings)
@@ -504,7 +504,7 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
         ASSERT_TRUE(WaitForSoundThread());
         const OutputTap tap(Output());
         EXPECT_TRUE(Play(path));
-        EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos) << "silent";
+        EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), kNotFound) << "silent";
     }
     EXPECT_EQ(formats, (std::set<std::string>{".flac", ".mp3", ".ogg", ".wav"}));
     EXPECT_EQ(m_bells, 0);
@@ -550,7 +550,7 @@ TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("no audio device"), npos) << said;
+    EXPECT_NE(said.find("no audio device"), kNotFound) << said;
     EXPECT_EQ(m_bells, 0);
     EXPECT_EQ(StartedSoundPath(), "");
 

@@ -186,7 +186,7 @@ TEST(Font, PositiveHeightIsTheWholeCellAndHelveticaFallsBackToASansFace)
         CFont font;
         ASSERT_TRUE(font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
         EXPECT_EQ(font.CellHeight(), height);
-        const CGlyphMask& glyph = font.Glyph('H');
+        const GlyphMask& glyph = font.Glyph('H');
         (void)glyph;
     }
     CFont font;
@@ -380,13 +380,13 @@ TEST(ResourceFailure, ContextsPensAndBrushesRaiseTheResourceException)
     CWindowSurface surface;
     surface.Resize(4, 4);
     EXPECT_THROW(CClientDC{nullptr}, CResourceException);
-    FailNextCreation(CResourceKind::ClientDC);
+    FailNextCreation(ResourceKind::ClientDC);
     EXPECT_THROW(CClientDC{&surface}, CResourceException);
     EXPECT_NO_THROW(CClientDC{&surface});
-    FailNextCreation(CResourceKind::Pen);
+    FailNextCreation(ResourceKind::Pen);
     EXPECT_THROW(CPen(PS_SOLID, 1, 0), CResourceException);
     EXPECT_NO_THROW(CPen(PS_SOLID, 1, 0));
-    FailNextCreation(CResourceKind::Brush);
+    FailNextCreation(ResourceKind::Brush);
     EXPECT_THROW(CBrush(0), CResourceException);
     EXPECT_NO_THROW(CBrush(0));
     EXPECT_STREQ(CResourceException().what(), "A required resource was unavailable.");

@@ -312,7 +312,7 @@ TEST(ReactToPress, WindowContextFailureEndsThePressAfterTheKindDraw)
     view.presented.clear();
     SeedRandom(99);
     const std::int32_t afterKind = StateAfter(99, 1);
-    FailNextCreation(CResourceKind::ClientDC);
+    FailNextCreation(ResourceKind::ClientDC);
     EXPECT_THROW(view.ReactToPress(), CResourceException);
     EXPECT_EQ(g_seed, afterKind);
     EXPECT_TRUE(SameImage(view.Image(), before));
@@ -324,11 +324,11 @@ TEST(ReactToPress, WindowContextFailureEndsThePressAfterTheKindDraw)
 TEST(ReactToPress, PenOrBrushFailureLeavesTheWindowAndSelectionsAsTheyWere)
 {
     struct Case {
-        CResourceKind failing;
+        ResourceKind failing;
         bool canvasRoute;
     };
-    for (const Case& c : {Case{CResourceKind::Pen, false}, Case{CResourceKind::Brush, false},
-                          Case{CResourceKind::Pen, true}, Case{CResourceKind::Brush, true}}) {
+    for (const Case& c : {Case{ResourceKind::Pen, false}, Case{ResourceKind::Brush, false},
+                          Case{ResourceKind::Pen, true}, Case{ResourceKind::Brush, true}}) {
         CTestPlayView view(200, 150, 220, 160);
         SeedRandom(5);
         for (int press = 0; press < 6; ++press) view.ReactToPress();
