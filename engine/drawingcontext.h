@@ -2,8 +2,8 @@
 // The drawing-context classes the engine draws through: a thin stand-in for
 // the platform's device contexts and graphics objects, over QImage.
 // Pixels are 0xFFRRGGBB in every image (QImage::Format_RGB32); a COLORREF is
-// converted to that in exactly one place. Every operation is clipped to its
-// target and never reads outside its source.
+// converted to that in exactly one place, gditypes.h. Every operation is
+// clipped to its target and never reads outside its source.
 
 #include "gditypes.h"
 
@@ -16,17 +16,6 @@
 #include <string_view>
 
 class CWindowSurface;
-
-// The one conversion between a COLORREF (0x00BBGGRR) and an image pixel
-// (QImage::Format_RGB32, 0xFFRRGGBB).
-constexpr std::uint32_t PixelFromColour(COLORREF colour)
-{
-    return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
-}
-constexpr COLORREF ColourFromPixel(std::uint32_t pixel)
-{
-    return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
-}
 
 // Raised when the system cannot supply a window context, pen or brush.
 // The event dispatcher catches it and shows "A required resource was unavailable."
