@@ -173,10 +173,27 @@ public:
     // nothing was drawn, DCB_SET otherwise.
     UINT GetBoundsRect(RECT* bounds, UINT flags);
 
+    // Fills the rectangle with the colour. Also makes that colour the
+    // background colour (GetBkColor, opaque text cells), even when nothing is drawn.
     void FillSolidRect(const RECT& rect, COLORREF colour);
+
+    // The drawing calls below return false only when they cannot draw at all:
+    // no target, or arguments no call could draw. Drawing clipped away
+    // entirely, or a zero size where noted, still returns true.
+
+    // Fills the ellipse inscribed in the rectangle with the brush, outlined in
+    // the pen. Corners may come in either order. False when there is no target
+    // or the rectangle is empty.
     bool Ellipse(int left, int top, int right, int bottom);
+    // Draws count 8-bit characters in the selected font, the cell's top-left
+    // at (x, y). False when there is no target, text is null or count <= 0.
     bool TextOut(int x, int y, const char* text, int count);
+    // Copies (SRCCOPY) or ORs (SRCPAINT) the source's pixels. False when either
+    // context has no target or rop is another operation; true for a zero or
+    // negative width or height, which draws nothing.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
+    // Fills with the selected brush (PATCOPY only); a negative width or height
+    // extends left or up. False when there is no target or rop is another operation.
     bool PatBlt(int x, int y, int width, int height, DWORD rop);
 
     // The pixels this context draws on, or nullptr.
