@@ -208,7 +208,7 @@ TEST(DrawShape, TinyClientAreasGiveBoxesCoveringTheWholeExtent)
             view.Wipe();
             {
                 CClientDC dc(&view.window);
-                view.DrawShape(dc, 1, false);
+                view.DrawShape(dc, ShapeKind::Box, false);
             }
             RECT painted{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
             int count = 0;
@@ -260,10 +260,20 @@ TEST(DrawShape, ABoxWithNoExtraWidthOrHeightIsExactly16By16)
     CTestPlayView view(17, 17, 17, 17);
     SeedRandom(4242);
     CClientDC dc(&view.window);
-    view.DrawShape(dc, 1, false);
+    view.DrawShape(dc, ShapeKind::Box, false);
     const QRgb light = PixelFromColour(kLightBlue);
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 17; ++x) ASSERT_EQ(view.Image().pixel(x, y) != light, x < 16 && y < 16) << x << "," << y;
+}
+
+TEST(DrawShape, AKindOutsideTheEnumerationDrawsNothing)
+{
+    CTestPlayView view(40, 30, 40, 30);
+    SeedRandom(4242);
+    CClientDC dc(&view.window);
+    view.DrawShape(dc, static_cast<ShapeKind>(3), false);
+    EXPECT_EQ(g_seed, 4242) << "no random draws";
+    EXPECT_TRUE(view.presented.empty());
 }
 
 // Every canvas-route press changes the window by ORing in just the new shape:
