@@ -29,7 +29,7 @@ public:
         m_window.Resize(width, height);
         CClientDC dc(&m_window);
         MakeCanvas(dc, width, height);
-        m_window.Image().fill(PixelFromColour(0x00FF8080));
+        m_window.Image().fill(PixelFromColour(kBackgroundColour));
         // Steady state: every glyph already rasterised once.
         for (char glyph : std::string_view(g_glyphs)) m_glyphFont.Glyph(static_cast<unsigned char>(glyph));
     }

@@ -10,6 +10,9 @@ class CWindowSurface;
 // The characters a glyph press draws from: A to Z, then 0 to 9.
 extern const char g_glyphs[37];
 
+// The colour a play window is wiped to on every repaint: light blue.
+inline constexpr COLORREF kBackgroundColour = 0x00FF8080;
+
 // What a press draws, numbered as the random draw picks it.
 enum class ShapeKind { Glyph, Box, Ellipse };
 

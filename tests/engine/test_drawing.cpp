@@ -1,4 +1,5 @@
 #include "drawingcontext.h"
+#include "playengine.h"
 #include "windowsurface.h"
 
 #include <QFontInfo>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr COLORREF kLightBlue = 0x00FF8080;
 
 // A memory context drawing on its own small bitmap.
 struct MemoryCanvas {
@@ -48,7 +47,7 @@ TEST(ColourConversion, ChannelsLandInTheirOwnPlaces)
     EXPECT_EQ(canvas.dc.GetPixel(0, 0), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(canvas.dc.GetPixel(2, 0), CLR_INVALID);
 
-    for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), kLightBlue}) {
+    for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), kBackgroundColour}) {
         EXPECT_EQ(ColourFromPixel(PixelFromColour(colour)), colour);
         EXPECT_EQ(qRed(PixelFromColour(colour)), static_cast<int>(colour & 0xFF));
         EXPECT_EQ(qBlue(PixelFromColour(colour)), static_cast<int>(colour >> 16 & 0xFF));
@@ -70,11 +69,11 @@ TEST(FillSolidRect, RightAndBottomAreExclusiveAndClipped)
         {{-50, 0, -10, 6}, {}}, // wholly outside
     };
     for (const Case& c : cases) {
-        MemoryCanvas canvas(8, 6, kLightBlue);
+        MemoryCanvas canvas(8, 6, kBackgroundColour);
         canvas.dc.FillSolidRect(c.rect, RGB(9, 8, 7));
         for (int y = 0; y < 6; ++y) {
             for (int x = 0; x < 8; ++x) {
-                ASSERT_EQ(canvas.At(x, y), Inside(x, y, c.painted) ? RGB(9, 8, 7) : kLightBlue)
+                ASSERT_EQ(canvas.At(x, y), Inside(x, y, c.painted) ? RGB(9, 8, 7) : kBackgroundColour)
                     << "rect " << c.rect.left << "," << c.rect.top << " pixel " << x << "," << y;
             }
         }
@@ -113,17 +112,17 @@ TEST(Ellipse, FillsInsideItsRectangleAndTouchesAllFourEdges)
     };
     const COLORREF colour = RGB(200, 10, 90);
     for (const RECT& r : rects) {
-        MemoryCanvas canvas(44, 40, kLightBlue);
+        MemoryCanvas canvas(44, 40, kBackgroundColour);
         CPen pen(PS_SOLID, 1, colour);
         CBrush brush(colour);
         canvas.dc.SelectObject(&pen);
         canvas.dc.SelectObject(&brush);
         ASSERT_TRUE(canvas.dc.Ellipse(r.left, r.top, r.right, r.bottom));
-        const auto spans = RowSpans(canvas, kLightBlue);
+        const auto spans = RowSpans(canvas, kBackgroundColour);
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 44; ++x) {
                 const COLORREF at = canvas.At(x, y);
-                ASSERT_TRUE(at == kLightBlue || at == colour) << x << "," << y;
+                ASSERT_TRUE(at == kBackgroundColour || at == colour) << x << "," << y;
                 if (at == colour) {
                     ASSERT_TRUE(Inside(x, y, r)) << "outside its rectangle at " << x << "," << y;
                 }
@@ -145,8 +144,8 @@ TEST(Ellipse, FillsInsideItsRectangleAndTouchesAllFourEdges)
         const int width = r.right - r.left;
         const int height = r.bottom - r.top;
         if (width >= 4 && height >= 4) {
-            EXPECT_EQ(canvas.At(r.left, r.top), kLightBlue) << "corners stay clear";
-            EXPECT_EQ(canvas.At(r.right - 1, r.bottom - 1), kLightBlue);
+            EXPECT_EQ(canvas.At(r.left, r.top), kBackgroundColour) << "corners stay clear";
+            EXPECT_EQ(canvas.At(r.right - 1, r.bottom - 1), kBackgroundColour);
         }
     }
 }
@@ -169,7 +168,7 @@ TEST(Ellipse, OutlineTakesThePenAndTheInsideTheBrush)
 
 TEST(Ellipse, ClippedAtTheTargetsEdges)
 {
-    MemoryCanvas canvas(10, 10, kLightBlue);
+    MemoryCanvas canvas(10, 10, kBackgroundColour);
     CBrush brush(RGB(1, 2, 3));
     CPen pen(PS_SOLID, 1, RGB(1, 2, 3));
     canvas.dc.SelectObject(&pen);
@@ -199,7 +198,7 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
 {
     CFont font;
     font.CreateFontA(64, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(80, 90, kLightBlue);
+    MemoryCanvas canvas(80, 90, kBackgroundColour);
     canvas.dc.SelectObject(&font);
     canvas.dc.SetTextColor(RGB(12, 56, 136));
     EXPECT_EQ(canvas.dc.SetBkMode(TRANSPARENT), OPAQUE);
@@ -210,8 +209,8 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
     for (int y = 0; y < 90; ++y) {
         for (int x = 0; x < 80; ++x) {
             const COLORREF at = canvas.At(x, y);
-            ASSERT_TRUE(at == kLightBlue || at == RGB(12, 56, 136)) << "halo at " << x << "," << y;
-            if (at == kLightBlue) continue;
+            ASSERT_TRUE(at == kBackgroundColour || at == RGB(12, 56, 136)) << "halo at " << x << "," << y;
+            if (at == kBackgroundColour) continue;
             ++inked;
             ink = RECT{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
         }
@@ -226,49 +225,49 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
     const int apexRow = ink.top + 1;
     const int middle = (ink.left + ink.right) / 2;
     EXPECT_EQ(canvas.At(middle, apexRow), RGB(12, 56, 136));
-    EXPECT_EQ(canvas.At(middle, ink.bottom - 1), kLightBlue);
+    EXPECT_EQ(canvas.At(middle, ink.bottom - 1), kBackgroundColour);
 }
 
 TEST(TextOut, OpaqueModeFillsTheCellWithTheBackgroundColour)
 {
     CFont font;
     font.CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(40, 40, kLightBlue);
+    MemoryCanvas canvas(40, 40, kBackgroundColour);
     canvas.dc.SelectObject(&font);
     canvas.dc.SetBkColor(RGB(1, 1, 1));
     canvas.dc.TextOut(5, 5, "I", 1);
     EXPECT_EQ(canvas.At(5, 5), RGB(1, 1, 1));
     EXPECT_EQ(canvas.At(5, 24), RGB(1, 1, 1));
-    EXPECT_EQ(canvas.At(5, 25), kLightBlue);
-    EXPECT_EQ(canvas.At(4, 5), kLightBlue);
+    EXPECT_EQ(canvas.At(5, 25), kBackgroundColour);
+    EXPECT_EQ(canvas.At(4, 5), kBackgroundColour);
 }
 
 TEST(TextOut, ACellFarOutsideTheTargetDrawsNothing)
 {
     CFont font;
     font.CreateFontA(30, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(20, 20, kLightBlue);
+    MemoryCanvas canvas(20, 20, kBackgroundColour);
     canvas.dc.SelectObject(&font);
     canvas.dc.SetBkMode(TRANSPARENT);
     for (auto [x, y] : {std::pair{-2'000'000'000, 0}, {2'000'000'000, 0}, {0, 2'000'000'000}, {0, -2'000'000'000}, {-40, -40}}) {
         canvas.dc.TextOut(x, y, "W", 1);
     }
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(canvas.At(x, y), kLightBlue);
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(canvas.At(x, y), kBackgroundColour);
 }
 
 TEST(BitBlt, OrCompositesStoredPixelValues)
 {
     const COLORREF colours[] = {RGB(136, 56, 12), RGB(135, 171, 1), RGB(0, 0, 0), RGB(255, 255, 255), RGB(1, 2, 4)};
     for (COLORREF c : colours) {
-        MemoryCanvas window(4, 4, kLightBlue);
+        MemoryCanvas window(4, 4, kBackgroundColour);
         MemoryCanvas source(4, 4, 0);
         source.dc.FillSolidRect(RECT{1, 1, 3, 3}, c);
         ASSERT_TRUE(window.dc.BitBlt(0, 0, 4, 4, &source.dc, 0, 0, SRCPAINT));
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 4; ++x) {
                 const bool shape = Inside(x, y, RECT{1, 1, 3, 3});
-                ASSERT_EQ(window.At(x, y), shape ? (c | kLightBlue) : kLightBlue);
+                ASSERT_EQ(window.At(x, y), shape ? (c | kBackgroundColour) : kBackgroundColour);
             }
         }
     }
@@ -277,14 +276,14 @@ TEST(BitBlt, OrCompositesStoredPixelValues)
 TEST(BitBlt, NeverReadsOutsideItsSource)
 {
     // A window larger than the canvas: the part with no canvas behind it stays as it was.
-    MemoryCanvas window(12, 10, kLightBlue);
+    MemoryCanvas window(12, 10, kBackgroundColour);
     MemoryCanvas source(5, 4, RGB(0, 255, 0));
     ASSERT_TRUE(window.dc.BitBlt(0, 0, 12, 10, &source.dc, 0, 0, SRCPAINT));
     ASSERT_TRUE(window.dc.BitBlt(-3, 6, 9, 9, &source.dc, 0, 0, SRCCOPY));
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 12; ++x) {
-            COLORREF expected = kLightBlue;
-            if (Inside(x, y, RECT{0, 0, 5, 4})) expected = RGB(0, 255, 0) | kLightBlue;
+            COLORREF expected = kBackgroundColour;
+            if (Inside(x, y, RECT{0, 0, 5, 4})) expected = RGB(0, 255, 0) | kBackgroundColour;
             if (Inside(x, y, RECT{0, 6, 2, 10})) expected = RGB(0, 255, 0);
             ASSERT_EQ(window.At(x, y), expected) << x << "," << y;
         }
@@ -296,11 +295,11 @@ TEST(BitBlt, NeverReadsOutsideItsSource)
 
 TEST(PatBlt, PaintsTheSelectedBrushAndTheStockBlackBrushIsBlack)
 {
-    MemoryCanvas canvas(6, 6, kLightBlue);
+    MemoryCanvas canvas(6, 6, kBackgroundColour);
     EXPECT_EQ(canvas.dc.SelectStockObject(BLACK_BRUSH), nullptr);
     ASSERT_TRUE(canvas.dc.PatBlt(1, 1, 3, 2, PATCOPY));
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) ASSERT_EQ(canvas.At(x, y), Inside(x, y, RECT{1, 1, 4, 3}) ? 0u : kLightBlue);
+        for (int x = 0; x < 6; ++x) ASSERT_EQ(canvas.At(x, y), Inside(x, y, RECT{1, 1, 4, 3}) ? 0u : kBackgroundColour);
     // The stock brush survives being deselected and selected again.
     CBrush* stock = canvas.dc.SelectObject(static_cast<CBrush*>(nullptr));
     ASSERT_NE(stock, nullptr);
@@ -368,11 +367,12 @@ TEST(PaintContext, IsClippedToThePaintedRegionAndPresentsNothing)
     int presented = 0;
     surface.SetPresenter([&](const RECT&) { ++presented; });
     CPaintContext dc(&surface, RECT{5, 2, 12, 6});
-    dc.FillSolidRect(surface.ClientRect(), kLightBlue);
+    dc.FillSolidRect(surface.ClientRect(), kBackgroundColour);
     EXPECT_EQ(presented, 0);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
-            ASSERT_EQ(ColourFromPixel(surface.Image().pixel(x, y)), Inside(x, y, RECT{5, 2, 12, 6}) ? kLightBlue : 0u);
+            ASSERT_EQ(ColourFromPixel(surface.Image().pixel(x, y)),
+                      Inside(x, y, RECT{5, 2, 12, 6}) ? kBackgroundColour : 0u);
 }
 
 TEST(ResourceFailure, ContextsPensAndBrushesRaiseTheResourceException)

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kLightBlue = 0x00FF8080;
-
 // The play view as the engine sees it: a window surface and a canvas.
 class CTestPlayView : public CPlayEngine {
 public:
@@ -30,7 +28,7 @@ public:
     ~CTestPlayView() override { ReleaseCanvas(); }
 
     // What a repaint does: the whole client area light blue.
-    void Wipe() { window.Image().fill(PixelFromColour(kLightBlue)); }
+    void Wipe() { window.Image().fill(PixelFromColour(kBackgroundColour)); }
     void Resize(int width, int height)
     {
         window.Resize(width, height);
@@ -133,7 +131,7 @@ TEST(ReactToPress, ThreePressesFromStateOneOnA1024By768Window)
 {
     FiveSounds sounds;
     CTestPlayView view(1024, 768, 1280, 1024);
-    Scratch expected(1024, 768, kLightBlue);
+    Scratch expected(1024, 768, kBackgroundColour);
     SeedRandom(1);
 
     // 1: "Y" at (515, 58), red 136, green 56, blue 12, through the canvas: ORed over the light blue.
@@ -214,7 +212,7 @@ TEST(DrawShape, TinyClientAreasGiveBoxesCoveringTheWholeExtent)
             int count = 0;
             for (int y = 0; y < c.height; ++y) {
                 for (int x = 0; x < c.width; ++x) {
-                    if (view.Image().pixel(x, y) == PixelFromColour(kLightBlue)) continue;
+                    if (view.Image().pixel(x, y) == PixelFromColour(kBackgroundColour)) continue;
                     ++count;
                     painted = RECT{std::min(painted.left, x), std::min(painted.top, y), std::max(painted.right, x + 1),
                                    std::max(painted.bottom, y + 1)};
@@ -261,7 +259,7 @@ TEST(DrawShape, ABoxWithNoExtraWidthOrHeightIsExactly16By16)
     SeedRandom(4242);
     CClientDC dc(&view.window);
     view.DrawShape(dc, ShapeKind::Box, false);
-    const QRgb light = PixelFromColour(kLightBlue);
+    const QRgb light = PixelFromColour(kBackgroundColour);
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 17; ++x) ASSERT_EQ(view.Image().pixel(x, y) != light, x < 16 && y < 16) << x << "," << y;
 }
@@ -305,8 +303,8 @@ TEST(ReactToPress, CanvasRouteOrsOnlyTheNewShapeOntoTheWindow)
                     if (canvas == 0) continue;
                     if (colour == CLR_INVALID) colour = canvas;
                     ASSERT_EQ(canvas, colour) << "the canvas holds one shape, kind " << kind;
-                    if (was == kLightBlue) {
-                        ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), colour | kLightBlue);
+                    if (was == kBackgroundColour) {
+                        ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), colour | kBackgroundColour);
                     }
                 }
             }

@@ -82,7 +82,7 @@ protected:
         QRect found;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
-                if (screen.pixel(x, y) == g_lightBlue) found |= QRect(x, y, 1, 1);
+                if (screen.pixel(x, y) == kLightBlue) found |= QRect(x, y, 1, 1);
         return found;
     }
 
@@ -102,7 +102,7 @@ protected:
         const bool shown = WaitFor([&] {
             view = FindView();
             QImage blue(view.size(), QImage::Format_RGB32);
-            blue.fill(g_lightBlue);
+            blue.fill(kLightBlue);
             return view.width() > 200 && view.height() > 200 && Screen(view) == blue;
         });
         EXPECT_TRUE(shown) << "no light-blue view";
@@ -122,7 +122,7 @@ TEST_F(EndToEnd, PressesShortcutsAndDoubleClicksOnARealServer)
         view = FindView();
         return view.width() > 200 && view.height() > 200 && Screen(view) == [&] {
             QImage blue(view.size(), QImage::Format_RGB32);
-            blue.fill(g_lightBlue);
+            blue.fill(kLightBlue);
             return blue;
         }();
     })) << "no light-blue view";
