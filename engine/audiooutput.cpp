@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;  // about 23 ms, so a press is heard at once

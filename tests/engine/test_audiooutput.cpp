@@ -4,6 +4,7 @@
 #include "audiooutput.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "wavfile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -33,9 +34,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kWavRate;
 constexpr std::size_t kStereo = 2;
-constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 constexpr std::size_t kNotFound = std::string::npos;
 
 std::size_t Samples(double seconds)
@@ -43,34 +43,10 @@ std::size_t Samples(double seconds)
     return static_cast<std::size_t>(seconds * kRate) * kStereo;
 }
 
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 // A 16-bit stereo sine tone at the device's own rate, so it reaches the output unchanged.
 void WriteTone(const fs::path& path, double frequency, double amplitude, double seconds)
 {
-    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = frames * 4;
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    PutLittleEndian(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
-    PutLittleEndian(out, 16, 4);
-    PutLittleEndian(out, 1, 2);  // PCM
-    PutLittleEndian(out, 2, 2);
-    PutLittleEndian(out, kRate, 4);
-    PutLittleEndian(out, kRate * 4, 4);
-    PutLittleEndian(out, 4, 2);
-    PutLittleEndian(out, 16, 2);
-    out << "data";
-    PutLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * M_PI * frequency * i / kRate)));
-        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-    }
+    WriteWav(path, ToneFrames(frequency, amplitude, static_cast<std::uint32_t>(seconds * kRate)));
 }
 
 std::size_t FirstAbove(const std::vector<std::int16_t>& samples, int threshold, std::size_t from = 0)
