@@ -2,8 +2,6 @@
 #include "playengine.h"
 #include "windowsurface.h"
 
-#include <QFontInfo>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -179,19 +177,61 @@ TEST(Ellipse, ClippedAtTheTargetsEdges)
     EXPECT_TRUE(canvas.dc.Ellipse(-32000, -32000, 32000, 32000));
 }
 
-TEST(Font, PositiveHeightIsTheWholeCellAndHelveticaFallsBackToASansFace)
+// The rectangle of pixels that differ from the background; empty when none do.
+RECT InkBounds(const QImage& image, COLORREF background)
+{
+    const QRgb blank = PixelFromColour(background);
+    RECT ink{};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != blank) ink = RectUnion(ink, RECT{x, y, x + 1, y + 1});
+    }
+    return ink;
+}
+
+// Draws one character with its cell's top-left at (x, y) and returns where its ink landed.
+RECT InkOf(CFont& font, char character, int width, int height, int x, int y)
+{
+    MemoryCanvas canvas(width, height, kBackgroundColour);
+    canvas.dc.SelectObject(&font);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    canvas.dc.TextOut(x, y, &character, 1);
+    return InkBounds(canvas.Image(), kBackgroundColour);
+}
+
+TEST(Font, PositiveHeightIsTheWholeCellAndAGlyphInksWithinIt)
 {
     for (int height : {12, 16, 64, 100, 768, 1080, 2160}) {
         CFont font;
         ASSERT_TRUE(font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
         EXPECT_EQ(font.CellHeight(), height);
-        const GlyphMask& glyph = font.Glyph('H');
-        (void)glyph;
+        // Drawn with room all round, so ink outside the cell would show.
+        const int x = height / 2;
+        const int y = height / 2;
+        const RECT ink = InkOf(font, 'H', 2 * height, 2 * height, x, y);
+        EXPECT_FALSE(IsRectEmpty(ink)) << "height " << height;
+        EXPECT_EQ(RectIntersection(ink, RECT{x, y, x + height, y + height}), ink) << "height " << height;
     }
     CFont font;
-    font.CreateFontA(64, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    EXPECT_TRUE(QFontInfo(*font.Font()).family().contains("Nimbus Sans")) << qPrintable(QFontInfo(*font.Font()).family());
     EXPECT_FALSE(font.CreateFontA(1'000'000, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
+}
+
+TEST(Font, AMissingFaceFallsBackByItsFamilyAndStillDraws)
+{
+    struct Case {
+        std::uint8_t pitchAndFamily;
+        QFont::StyleHint hint;
+    };
+    const Case cases[] = {
+        {0x12, QFont::Serif}, {0x22, QFont::SansSerif}, {0x32, QFont::Monospace}, {0x02, QFont::AnyStyle}};
+    for (const Case& c : cases) {
+        CFont font;
+        ASSERT_TRUE(font.CreateFontA(40, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, c.pitchAndFamily, "No Such Face Anywhere"));
+        EXPECT_EQ(font.Font()->styleHint(), c.hint) << "family bits " << int(c.pitchAndFamily);
+        EXPECT_EQ(font.CellHeight(), 40);
+        EXPECT_FALSE(IsRectEmpty(InkOf(font, 'H', 80, 80, 10, 10))) << "family bits " << int(c.pitchAndFamily);
+    }
 }
 
 TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
