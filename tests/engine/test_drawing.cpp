@@ -34,6 +34,21 @@ bool Inside(int x, int y, const RECT& r)
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+// Whether every pixel has the colour expected(x, y) gives; names the first that does not.
+template <typename Expected>
+::testing::AssertionResult PixelsAre(MemoryCanvas& canvas, Expected expected)
+{
+    for (int y = 0; y < canvas.Image().height(); ++y) {
+        for (int x = 0; x < canvas.Image().width(); ++x) {
+            const COLORREF want = expected(x, y);
+            if (canvas.At(x, y) != want)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                                     << canvas.At(x, y) << " instead of " << want;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ColourConversion, ChannelsLandInTheirOwnPlaces)
 {
     MemoryCanvas canvas(2, 1);
@@ -69,12 +84,9 @@ TEST(FillSolidRect, RightAndBottomAreExclusiveAndClipped)
     for (const Case& c : cases) {
         MemoryCanvas canvas(8, 6, kBackgroundColour);
         canvas.dc.FillSolidRect(c.rect, RGB(9, 8, 7));
-        for (int y = 0; y < 6; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                ASSERT_EQ(canvas.At(x, y), Inside(x, y, c.painted) ? RGB(9, 8, 7) : kBackgroundColour)
-                    << "rect " << c.rect.left << "," << c.rect.top << " pixel " << x << "," << y;
-            }
-        }
+        EXPECT_TRUE(PixelsAre(canvas, [&](int x, int y) {
+            return Inside(x, y, c.painted) ? RGB(9, 8, 7) : kBackgroundColour;
+        })) << "rect " << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
         EXPECT_EQ(canvas.dc.GetBkColor(), RGB(9, 8, 7));
     }
 }
@@ -110,26 +122,22 @@ TEST(Ellipse, FillsInsideItsRectangleAndTouchesAllFourEdges)
     };
     const COLORREF colour = RGB(200, 10, 90);
     for (const RECT& r : rects) {
+        SCOPED_TRACE(testing::Message() << "rect " << r.left << "," << r.top << "," << r.right << "," << r.bottom);
         MemoryCanvas canvas(44, 40, kBackgroundColour);
         CPen pen(PS_SOLID, 1, colour);
         CBrush brush(colour);
         canvas.dc.SelectObject(&pen);
         canvas.dc.SelectObject(&brush);
-        ASSERT_TRUE(canvas.dc.Ellipse(r.left, r.top, r.right, r.bottom));
+        EXPECT_TRUE(canvas.dc.Ellipse(r.left, r.top, r.right, r.bottom));
         const auto spans = RowSpans(canvas, kBackgroundColour);
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 44; ++x) {
-                const COLORREF at = canvas.At(x, y);
-                ASSERT_TRUE(at == kBackgroundColour || at == colour) << x << "," << y;
-                if (at == colour) {
-                    ASSERT_TRUE(Inside(x, y, r)) << "outside its rectangle at " << x << "," << y;
-                }
-            }
-        }
+        EXPECT_TRUE(PixelsAre(canvas, [&](int x, int y) {
+            const COLORREF at = canvas.At(x, y);
+            return at == colour && Inside(x, y, r) ? colour : kBackgroundColour;
+        })) << "only the shape's colour, only inside its rectangle";
         int leftmost = 1000;
         int rightmost = -1;
         for (int y = r.top; y < r.bottom; ++y) {
-            ASSERT_GE(spans[y].first, 0) << "row " << y << " is empty";
+            EXPECT_GE(spans[y].first, 0) << "row " << y << " is empty";
             leftmost = std::min(leftmost, spans[y].first);
             rightmost = std::max(rightmost, spans[y].second);
             // Mirror symmetry across both axes of the rectangle.
@@ -303,13 +311,10 @@ TEST(BitBlt, OrCompositesStoredPixelValues)
         MemoryCanvas window(4, 4, kBackgroundColour);
         MemoryCanvas source(4, 4, 0);
         source.dc.FillSolidRect(RECT{1, 1, 3, 3}, c);
-        ASSERT_TRUE(window.dc.BitBlt(0, 0, 4, 4, &source.dc, 0, 0, SRCPAINT));
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
-                const bool shape = Inside(x, y, RECT{1, 1, 3, 3});
-                ASSERT_EQ(window.At(x, y), shape ? (c | kBackgroundColour) : kBackgroundColour);
-            }
-        }
+        EXPECT_TRUE(window.dc.BitBlt(0, 0, 4, 4, &source.dc, 0, 0, SRCPAINT));
+        EXPECT_TRUE(PixelsAre(window, [&](int x, int y) {
+            return Inside(x, y, RECT{1, 1, 3, 3}) ? (c | kBackgroundColour) : kBackgroundColour;
+        })) << "colour " << std::hex << c;
     }
 }
 
