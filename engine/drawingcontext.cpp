@@ -607,23 +607,17 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    CFont* previous = m_font;
-    m_font = font;
-    return previous;
+    return std::exchange(m_font, font);
 }
 
 CPen* CDC::SelectObject(CPen* pen)
 {
-    CPen* previous = m_pen;
-    m_pen = pen;
-    return previous;
+    return std::exchange(m_pen, pen);
 }
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
-    CBrush* previous = m_brush;
-    m_brush = brush;
-    return previous;
+    return std::exchange(m_brush, brush);
 }
 
 CBrush& CDC::StockBlackBrush()
