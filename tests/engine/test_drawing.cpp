@@ -242,12 +242,19 @@ TEST(Font, AMissingFaceFallsBackByItsFamilyAndStillDraws)
     }
 }
 
+// A light-blue canvas with the glyph font of the given cell height selected.
+struct TextCanvas : MemoryCanvas {
+    CFont font;
+    TextCanvas(int cellHeight, int width, int height) : MemoryCanvas(width, height, kBackgroundColour)
+    {
+        font.CreateFontA(cellHeight, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+        dc.SelectObject(&font);
+    }
+};
+
 TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
 {
-    CFont font;
-    font.CreateFontA(64, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(80, 90, kBackgroundColour);
-    canvas.dc.SelectObject(&font);
+    TextCanvas canvas(64, 80, 90);
     canvas.dc.SetTextColor(RGB(12, 56, 136));
     EXPECT_EQ(canvas.dc.SetBkMode(TRANSPARENT), OPAQUE);
     ASSERT_TRUE(canvas.dc.TextOut(10, 20, "A", 1));
@@ -266,7 +273,7 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
     EXPECT_GT(inked, 200);
     // A capital sits inside its cell: below the cell's top, on the baseline.
     EXPECT_GT(ink.top, 20);
-    EXPECT_EQ(ink.bottom, 20 + font.Ascent());
+    EXPECT_EQ(ink.bottom, 20 + canvas.font.Ascent());
     EXPECT_GE(ink.left, 10);
     EXPECT_LT(ink.right, 10 + 50);
     // Apex of the A is in the middle, its legs apart at the bottom.
@@ -278,10 +285,7 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
 
 TEST(TextOut, OpaqueModeFillsTheCellWithTheBackgroundColour)
 {
-    CFont font;
-    font.CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(40, 40, kBackgroundColour);
-    canvas.dc.SelectObject(&font);
+    TextCanvas canvas(20, 40, 40);
     canvas.dc.SetBkColor(RGB(1, 1, 1));
     canvas.dc.TextOut(5, 5, "I", 1);
     EXPECT_EQ(canvas.At(5, 5), RGB(1, 1, 1));
@@ -292,10 +296,7 @@ TEST(TextOut, OpaqueModeFillsTheCellWithTheBackgroundColour)
 
 TEST(TextOut, ACellFarOutsideTheTargetDrawsNothing)
 {
-    CFont font;
-    font.CreateFontA(30, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(20, 20, kBackgroundColour);
-    canvas.dc.SelectObject(&font);
+    TextCanvas canvas(30, 20, 20);
     canvas.dc.SetBkMode(TRANSPARENT);
     for (auto [x, y] : {std::pair{-2'000'000'000, 0}, {2'000'000'000, 0}, {0, 2'000'000'000}, {0, -2'000'000'000}, {-40, -40}}) {
         canvas.dc.TextOut(x, y, "W", 1);
