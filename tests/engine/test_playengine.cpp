@@ -282,34 +282,39 @@ TEST(ReactToPress, CanvasRouteOrsOnlyTheNewShapeOntoTheWindow)
         int width, height, screenWidth, screenHeight;
     };
     for (const Case& c : {Case{240, 180, 320, 240}, Case{300, 200, 120, 90}}) {
-        CTestPlayView view(c.width, c.height, c.screenWidth, c.screenHeight);
-        SeedRandom(31337);
-        int canvasPresses = 0;
-        for (int press = 0; press < 120; ++press) {
-            const QImage before = view.Image().copy();
-            const std::int32_t state = g_seed;
-            const int kind = RandomBelow(3);
-            const bool canvasRoute = RandomBelow(3) == 0;
-            SeedRandom(state);
-            view.ReactToPress();
-            if (!canvasRoute) continue;
-            ++canvasPresses;
-            COLORREF colour = CLR_INVALID;
-            for (int y = 0; y < c.height; ++y) {
-                for (int x = 0; x < c.width; ++x) {
-                    const COLORREF canvas = x < c.screenWidth && y < c.screenHeight ? view.Canvas().GetPixel(x, y) : 0;
-                    const COLORREF was = ColourFromPixel(before.pixel(x, y));
-                    ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), was | canvas) << x << "," << y;
-                    if (canvas == 0) continue;
-                    if (colour == CLR_INVALID) colour = canvas;
-                    ASSERT_EQ(canvas, colour) << "the canvas holds one shape, kind " << kind;
-                    if (was == kBackgroundColour) {
-                        ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), colour | kBackgroundColour);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on a " << c.screenWidth << "x"
+                                         << c.screenHeight << " screen");
+        [&] {  // a failing ASSERT ends only this row
+            CTestPlayView view(c.width, c.height, c.screenWidth, c.screenHeight);
+            SeedRandom(31337);
+            int canvasPresses = 0;
+            for (int press = 0; press < 120; ++press) {
+                const QImage before = view.Image().copy();
+                const std::int32_t state = g_seed;
+                const int kind = RandomBelow(3);
+                const bool canvasRoute = RandomBelow(3) == 0;
+                SeedRandom(state);
+                view.ReactToPress();
+                if (!canvasRoute) continue;
+                ++canvasPresses;
+                COLORREF colour = CLR_INVALID;
+                for (int y = 0; y < c.height; ++y) {
+                    for (int x = 0; x < c.width; ++x) {
+                        const bool onCanvas = x < c.screenWidth && y < c.screenHeight;
+                        const COLORREF canvas = onCanvas ? view.Canvas().GetPixel(x, y) : 0;
+                        const COLORREF was = ColourFromPixel(before.pixel(x, y));
+                        ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), was | canvas) << x << "," << y;
+                        if (canvas == 0) continue;
+                        if (colour == CLR_INVALID) colour = canvas;
+                        ASSERT_EQ(canvas, colour) << "the canvas holds one shape, kind " << kind;
+                        if (was == kBackgroundColour) {
+                            ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), colour | kBackgroundColour);
+                        }
                     }
                 }
             }
-        }
-        EXPECT_GT(canvasPresses, 25);
+            EXPECT_GT(canvasPresses, 25);
+        }();
     }
 }
 
@@ -391,24 +396,27 @@ TEST(CanvasComposite, RegionalMatchesFullClientPixelForPixel)
     const Size sizes[] = {{200, 150}, {120, 260}, {260, 90}, {300, 200}, {200, 150}};
     for (std::int32_t seed : {1, 12345, 987654321}) {
         for (const Size screen : {Size{256, 192}, Size{150, 110}}) {
-            CTestPlayView regional(sizes[0].width, sizes[0].height, screen.width, screen.height);
-            CTestPlayView full(sizes[0].width, sizes[0].height, screen.width, screen.height);
-            full.SetFullCanvasComposite(true);
-            SeedRandom(seed);
-            for (int press = 0; press < 300; ++press) {
-                if (press % 60 == 59) {
-                    const Size next = sizes[(press / 60 + 1) % std::size(sizes)];
-                    regional.Resize(next.width, next.height);
-                    full.Resize(next.width, next.height);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", screen " << screen.width << "x" << screen.height);
+            [&] {  // a failing ASSERT ends only this row
+                CTestPlayView regional(sizes[0].width, sizes[0].height, screen.width, screen.height);
+                CTestPlayView full(sizes[0].width, sizes[0].height, screen.width, screen.height);
+                full.SetFullCanvasComposite(true);
+                SeedRandom(seed);
+                for (int press = 0; press < 300; ++press) {
+                    if (press % 60 == 59) {
+                        const Size next = sizes[(press / 60 + 1) % std::size(sizes)];
+                        regional.Resize(next.width, next.height);
+                        full.Resize(next.width, next.height);
+                    }
+                    const std::int32_t state = g_seed;
+                    regional.ReactToPress();
+                    const std::int32_t after = g_seed;
+                    SeedRandom(state);
+                    full.ReactToPress();
+                    ASSERT_EQ(g_seed, after);
+                    ASSERT_TRUE(SameImage(regional.Image(), full.Image())) << "seed " << seed << " press " << press;
                 }
-                const std::int32_t state = g_seed;
-                regional.ReactToPress();
-                const std::int32_t after = g_seed;
-                SeedRandom(state);
-                full.ReactToPress();
-                ASSERT_EQ(g_seed, after);
-                ASSERT_TRUE(SameImage(regional.Image(), full.Image())) << "seed " << seed << " press " << press;
-            }
+            }();
         }
     }
 }
