@@ -29,7 +29,7 @@ public:
         m_window.Resize(width, height);
         CClientDC dc(&m_window);
         MakeCanvas(dc, width, height);
-        m_window.Image().fill(PixelFromColour(0x00FF8080));
+        m_window.Image().fill(PixelFromColour(kBackgroundColour));
         // Steady state: every glyph already rasterised once.
         for (char glyph : std::string_view(g_glyphs)) m_glyphFont.Glyph(static_cast<unsigned char>(glyph));
     }
@@ -55,18 +55,17 @@ CBenchView& ViewFor(int width, int height)
 
 // Seeds whose press draws this kind and route (0: canvas, 1: window) and,
 // for boxes and ellipses, a shape within 10% of a quarter of each dimension.
-std::vector<std::int32_t> SeedsFor(int kind, int route, int width, int height, std::size_t count)
+std::vector<std::int32_t> SeedsFor(ShapeKind kind, int route, int width, int height, std::size_t count)
 {
     std::vector<std::int32_t> seeds;
     for (std::int32_t seed = 1; seeds.size() < count; ++seed) {
         SeedRandom(seed);
-        if (RandomBelow(3) != kind) continue;
-        if ((RandomBelow(3) == 0 ? 0 : 1) != route) continue;
-        if (kind != 0) {
-            const int left = RandomBelow(static_cast<std::int16_t>(width - 16));
-            const int top = RandomBelow(static_cast<std::int16_t>(height - 16));
-            const int w = RandomBelow(static_cast<std::int16_t>(width - left - 16)) + 16;
-            const int h = RandomBelow(static_cast<std::int16_t>(height - top - 16)) + 16;
+        if (RandomShapeKind() != kind) continue;
+        if (RandomCanvasRoute() != (route == 0)) continue;
+        if (kind != ShapeKind::Glyph) {
+            const RECT box = RandomBox(width, height);
+            const int w = box.right - box.left;
+            const int h = box.bottom - box.top;
             if (std::abs(w - width / 4) * 10 > width / 4 || std::abs(h - height / 4) * 10 > height / 4) continue;
         }
         seeds.push_back(seed);
@@ -77,7 +76,7 @@ std::vector<std::int32_t> SeedsFor(int kind, int route, int width, int height, s
 // Arguments: kind, route (0 canvas, 1 window, 2 canvas with full-client clear and composite), width, height.
 void BM_Press(benchmark::State& state)
 {
-    const int kind = static_cast<int>(state.range(0));
+    const auto kind = static_cast<ShapeKind>(state.range(0));
     const int route = static_cast<int>(state.range(1));
     const int width = static_cast<int>(state.range(2));
     const int height = static_cast<int>(state.range(3));
@@ -90,9 +89,9 @@ void BM_Press(benchmark::State& state)
         view.ReactToPress();
     }
     view.SetFullCanvasComposite(false);
-    static const char* const kinds[] = {"glyph", "box", "ellipse"};
-    static const char* const routes[] = {"canvas", "window", "canvas-full-baseline"};
-    state.SetLabel(std::string(kinds[kind]) + " " + routes[route]);
+    static const char* const kKindNames[] = {"glyph", "box", "ellipse"};
+    static const char* const kRouteNames[] = {"canvas", "window", "canvas-full-baseline"};
+    state.SetLabel(std::string(kKindNames[static_cast<int>(kind)]) + " " + kRouteNames[route]);
 }
 
 // The one-off cost of a glyph the first time it is drawn at screen height.

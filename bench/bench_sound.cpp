@@ -9,6 +9,7 @@
 
 #include "audiooutput.h"
 #include "soundcatalogue.h"
+#include "wavfile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,31 +35,11 @@ namespace {
 
 fs::path g_scratch;
 
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
+// A WAV of a repeated 441 Hz tone, about `megabytes` long.
+void WriteLongWav(const fs::path& path, std::uint32_t megabytes)
 {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-// A 44.1 kHz 16-bit stereo WAV of a repeated 441 Hz tone, about `megabytes` long.
-void WriteWav(const fs::path& path, std::uint32_t megabytes)
-{
-    constexpr std::uint32_t kRate = 44100;
-    std::vector<char> block(kRate / 441 * 4 * 2600);  // whole periods, about 1 MB
-    for (std::size_t frame = 0; frame < block.size() / 4; ++frame) {
-        const auto sample = static_cast<std::uint16_t>(std::lround(8000 * std::sin(2 * M_PI * 441 * frame / kRate)));
-        for (std::size_t byte = 0; byte < 4; ++byte) block[frame * 4 + byte] = char(sample >> (8 * (byte % 2)));
-    }
-    const std::uint32_t blocks = std::max<std::uint32_t>(1, megabytes * (1u << 20) / std::uint32_t(block.size()));
-    const std::uint32_t dataBytes = blocks * std::uint32_t(block.size());
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    PutLittleEndian(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
-    const std::pair<std::uint32_t, int> format[] = {{16, 4}, {1, 2}, {2, 2}, {kRate, 4}, {kRate * 4, 4}, {4, 2}, {16, 2}};
-    for (const auto& [value, bytes] : format) PutLittleEndian(out, value, bytes);
-    out << "data";
-    PutLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < blocks; ++i) out.write(block.data(), std::streamsize(block.size()));
+    const std::string block = ToneFrames(441, 8000, kWavRate / 441 * 2600);  // whole periods, about 1 MB
+    WriteWav(path, block, std::max<std::uint32_t>(1, megabytes * (1u << 20) / std::uint32_t(block.size())));
 }
 
 // A large file that is not a sound at all, such as a video dropped into the folder.
@@ -113,8 +94,6 @@ double Timed(benchmark::State& state, Call call)
 }
 
 // Runs in a room whose sounds/ folder holds the one file, so every draw plays it.
-constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
-
 void PlayOne(benchmark::State& state, const fs::path& file, const char* expectedStart = nullptr)
 {
     const fs::path room = g_scratch / ("room-" + file.filename().string());
@@ -223,7 +202,7 @@ int main(int argc, char** argv)
     char pattern[] = "/tmp/tapstorm-bench-sound-XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     g_scratch = pattern;
-    WriteWav(g_scratch / "huge.wav", 200);
+    WriteLongWav(g_scratch / "huge.wav", 200);
     WriteLongMp3(g_scratch / "long.mp3", 2000);
     WriteNotSound(g_scratch / "huge.bin", 200);
     WriteSparse(g_scratch / "sparse.mid", "MThd");

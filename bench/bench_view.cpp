@@ -172,18 +172,18 @@ BENCHMARK(BM_FirstPressesAfterSetUp)
 
 void BM_QueuedKeyBurst(benchmark::State& state)
 {
-    constexpr int burst = 1000;
+    constexpr int kBurst = 1000;
     auto view = MakeView(1920, 1080);
     const long residentBefore = ResidentKilobytes();
     for (auto _ : state) {
-        for (int i = 0; i < burst; ++i)
+        for (int i = 0; i < kBurst; ++i)
             QCoreApplication::postEvent(view->Widget(),
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a", i > 0));
         QApplication::processEvents();
     }
-    state.SetItemsProcessed(state.iterations() * burst);
+    state.SetItemsProcessed(state.iterations() * kBurst);
     state.counters["per_press_us"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * burst),
+        benchmark::Counter(static_cast<double>(state.iterations() * kBurst),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
 }

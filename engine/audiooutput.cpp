@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;  // about 23 ms, so a press is heard at once
@@ -32,22 +31,22 @@ constexpr auto kLongestShutdown = std::chrono::seconds(2);
 
 // The sound libraries under SDL (ALSA above all) print their own complaints
 // while a missing device is probed; the program says it once, in one line.
-class CQuietStderr {
+class QuietStderr {
 public:
-    CQuietStderr() : m_saved(dup(STDERR_FILENO))
+    QuietStderr() : m_saved(dup(STDERR_FILENO))
     {
         const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
         if (null >= 0) close(null);
     }
-    ~CQuietStderr()
+    ~QuietStderr()
     {
         if (m_saved < 0) return;
         dup2(m_saved, STDERR_FILENO);
         close(m_saved);
     }
-    CQuietStderr(const CQuietStderr&) = delete;
-    CQuietStderr& operator=(const CQuietStderr&) = delete;
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
 
 private:
     int m_saved;
@@ -56,7 +55,7 @@ private:
 bool TryOpenDevice()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    CQuietStderr quiet;
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
     return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) == 0;

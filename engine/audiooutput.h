@@ -48,3 +48,6 @@ bool WaitForSoundThread(std::chrono::milliseconds limit = std::chrono::seconds(2
 std::string StartedSoundPath();
 // The alert sound file; nullptr restores the freedesktop theme's bell.
 void SetAlertSoundPath(const char* path);
+
+// The freedesktop sound theme's bell: the alert sound unless SetAlertSoundPath chose another.
+inline constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";

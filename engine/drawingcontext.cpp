@@ -20,7 +20,7 @@
 // One character rasterised once without antialiasing, kept as runs of set
 // pixels per row: a screen-tall glyph then costs a few kilobytes, and drawing
 // it is a handful of row fills.
-struct CGlyphMask {
+struct GlyphMask {
     int advance = 0;
     RECT bounds{};                      // ink, relative to the cell's top-left; empty when blank
     std::vector<std::uint32_t> rowRuns; // per ink row, its first index into runs; one extra at the end
@@ -31,7 +31,7 @@ namespace {
 
 bool g_failNext[3] = {false, false, false};
 
-void ThrowIfFailing(CResourceKind kind)
+void ThrowIfFailing(ResourceKind kind)
 {
     bool& fail = g_failNext[static_cast<int>(kind)];
     if (fail) {
@@ -200,9 +200,9 @@ void FitCell(QFont& font, int cell)
     font.setPixelSize(size);
 }
 
-std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int descent, unsigned char character)
+std::unique_ptr<GlyphMask> RasteriseGlyph(const QFont& font, int ascent, int descent, unsigned char character)
 {
-    auto glyph = std::make_unique<CGlyphMask>();
+    auto glyph = std::make_unique<GlyphMask>();
     const QString text(QChar::fromLatin1(static_cast<char>(character)));
     const QFontMetrics metrics(font);
     glyph->advance = metrics.horizontalAdvance(text);
@@ -269,7 +269,7 @@ std::unique_ptr<CGlyphMask> RasteriseGlyph(const QFont& font, int ascent, int de
 }
 
 // Paints the glyph with its cell's top-left at (x, y), inside clip.
-RECT PaintGlyph(QImage& image, const RECT& clip, const CGlyphMask& glyph, long long x, long long y, std::uint32_t pixel)
+RECT PaintGlyph(QImage& image, const RECT& clip, const GlyphMask& glyph, long long x, long long y, std::uint32_t pixel)
 {
     const RECT drawn = RectIntersection(clip, RectFrom(x + glyph.bounds.left, y + glyph.bounds.top, x + glyph.bounds.right,
                                                 y + glyph.bounds.bottom));
@@ -316,7 +316,7 @@ struct GlyphPreparation {
     {
         Abandon();
         for (auto& slot : m_slots) {
-            CGlyphMask* glyph = slot.load(std::memory_order_acquire);
+            GlyphMask* glyph = slot.load(std::memory_order_acquire);
             if (glyph != TakenMark()) delete glyph;
         }
     }
@@ -326,15 +326,15 @@ struct GlyphPreparation {
 
     // The prepared glyph, or nullptr when it is not ready; either way the
     // character is the caller's from now on.
-    std::unique_ptr<CGlyphMask> Take(unsigned char character)
+    std::unique_ptr<GlyphMask> Take(unsigned char character)
     {
-        CGlyphMask* glyph = m_slots[character].exchange(TakenMark(), std::memory_order_acq_rel);
-        return std::unique_ptr<CGlyphMask>(glyph == TakenMark() ? nullptr : glyph);
+        GlyphMask* glyph = m_slots[character].exchange(TakenMark(), std::memory_order_acq_rel);
+        return std::unique_ptr<GlyphMask>(glyph == TakenMark() ? nullptr : glyph);
     }
 
     bool IsReady(unsigned char character) const
     {
-        const CGlyphMask* glyph = m_slots[character].load(std::memory_order_acquire);
+        const GlyphMask* glyph = m_slots[character].load(std::memory_order_acquire);
         return glyph && glyph != TakenMark();
     }
 
@@ -351,9 +351,9 @@ struct GlyphPreparation {
     }
 
 private:
-    static CGlyphMask* TakenMark()
+    static GlyphMask* TakenMark()
     {
-        static CGlyphMask mark;
+        static GlyphMask mark;
         return &mark;
     }
 
@@ -366,8 +366,8 @@ private:
                 if (m_abandoned.load(std::memory_order_acquire)) return;
                 auto& slot = m_slots[static_cast<unsigned char>(character)];
                 if (slot.load(std::memory_order_acquire)) continue;
-                std::unique_ptr<CGlyphMask> glyph = RasteriseGlyph(font, m_ascent, m_descent, static_cast<unsigned char>(character));
-                CGlyphMask* expected = nullptr;
+                std::unique_ptr<GlyphMask> glyph = RasteriseGlyph(font, m_ascent, m_descent, static_cast<unsigned char>(character));
+                GlyphMask* expected = nullptr;
                 if (slot.compare_exchange_strong(expected, glyph.get(), std::memory_order_acq_rel)) glyph.release();
             }
         } catch (const std::bad_alloc&) {
@@ -379,19 +379,19 @@ private:
     const int m_ascent;
     const int m_descent;
     const std::string m_characters;
-    std::array<std::atomic<CGlyphMask*>, 256> m_slots{};
+    std::array<std::atomic<GlyphMask*>, 256> m_slots{};
     std::atomic<bool> m_abandoned{false};
     std::thread m_thread;  // last, so it starts once everything it reads is made
 };
 
-void FailNextCreation(CResourceKind kind)
+void FailNextCreation(ResourceKind kind)
 {
     g_failNext[static_cast<int>(kind)] = true;
 }
 
 // --- pens and brushes ---------------------------------------------------------
 
-CSolidObject::CSolidObject(CResourceKind kind, COLORREF colour)
+CSolidObject::CSolidObject(ResourceKind kind, COLORREF colour)
 {
     ThrowIfFailing(kind);
     m_valid = true;
@@ -475,9 +475,9 @@ bool CFont::DeleteObject()
     return was;
 }
 
-const CGlyphMask& CFont::Glyph(unsigned char character) const
+const GlyphMask& CFont::Glyph(unsigned char character) const
 {
-    static const CGlyphMask blank;
+    static const GlyphMask blank;
     if (!m_font) return blank;
     auto& glyph = m_glyphs[character];
     if (glyph) return *glyph;
@@ -558,7 +558,7 @@ void CDC::AttachWindow(CWindowSurface* surface, const RECT& clip, bool present)
 
 CClientDC::CClientDC(CWindowSurface* window)
 {
-    ThrowIfFailing(CResourceKind::ClientDC);
+    ThrowIfFailing(ResourceKind::ClientDC);
     if (!window) throw CResourceException();
     AttachWindow(window, kEverything, true);
 }
@@ -607,23 +607,17 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    CFont* previous = m_font;
-    m_font = font;
-    return previous;
+    return std::exchange(m_font, font);
 }
 
 CPen* CDC::SelectObject(CPen* pen)
 {
-    CPen* previous = m_pen;
-    m_pen = pen;
-    return previous;
+    return std::exchange(m_pen, pen);
 }
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
-    CBrush* previous = m_brush;
-    m_brush = brush;
-    return previous;
+    return std::exchange(m_brush, brush);
 }
 
 CBrush& CDC::StockBlackBrush()
@@ -720,7 +714,7 @@ bool CDC::TextOut(int x, int y, const char* text, int count)
     const std::uint32_t ink = PixelFromColour(m_textColour);
     long long penX = x;
     for (int i = 0; i < count; ++i) {
-        const CGlyphMask& glyph = font.Glyph(static_cast<unsigned char>(text[i]));
+        const GlyphMask& glyph = font.Glyph(static_cast<unsigned char>(text[i]));
         if (m_bkMode == OPAQUE) {
             const RECT cell = RectIntersection(clip, RectFrom(penX, y, penX + glyph.advance, static_cast<long long>(y) + font.CellHeight()));
             if (!IsRectEmpty(cell)) {

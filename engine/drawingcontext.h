@@ -2,8 +2,8 @@
 // The drawing-context classes the engine draws through: a thin stand-in for
 // the platform's device contexts and graphics objects, over QImage.
 // Pixels are 0xFFRRGGBB in every image (QImage::Format_RGB32); a COLORREF is
-// converted to that in exactly one place. Every operation is clipped to its
-// target and never reads outside its source.
+// converted to that in exactly one place, gditypes.h. Every operation is
+// clipped to its target and never reads outside its source.
 
 #include "gditypes.h"
 
@@ -17,17 +17,6 @@
 
 class CWindowSurface;
 
-// The one conversion between a COLORREF (0x00BBGGRR) and an image pixel
-// (QImage::Format_RGB32, 0xFFRRGGBB).
-constexpr std::uint32_t PixelFromColour(COLORREF colour)
-{
-    return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
-}
-constexpr COLORREF ColourFromPixel(std::uint32_t pixel)
-{
-    return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
-}
-
 // Raised when the system cannot supply a window context, pen or brush.
 // The event dispatcher catches it and shows "A required resource was unavailable."
 class CResourceException : public std::exception {
@@ -37,8 +26,8 @@ public:
 
 // Test seam: the next creation of that kind fails as if the system were out
 // of the object, so the failure paths can be exercised. Cleared once used.
-enum class CResourceKind { ClientDC, Pen, Brush };
-void FailNextCreation(CResourceKind kind);
+enum class ResourceKind { ClientDC, Pen, Brush };
+void FailNextCreation(ResourceKind kind);
 
 class CGdiObject {
 public:
@@ -59,7 +48,7 @@ public:
 
 protected:
     CSolidObject() = default;
-    CSolidObject(CResourceKind kind, COLORREF colour);
+    CSolidObject(ResourceKind kind, COLORREF colour);
 
 private:
     friend class CDC;
@@ -71,14 +60,14 @@ private:
 class CPen : public CSolidObject {
 public:
     CPen() = default;
-    CPen(int /*style*/, int /*width*/, COLORREF colour) : CSolidObject(CResourceKind::Pen, colour) {}
+    CPen(int /*style*/, int /*width*/, COLORREF colour) : CSolidObject(ResourceKind::Pen, colour) {}
 };
 
 // A solid brush.
 class CBrush : public CSolidObject {
 public:
     CBrush() = default;
-    explicit CBrush(COLORREF colour) : CSolidObject(CResourceKind::Brush, colour) {}
+    explicit CBrush(COLORREF colour) : CSolidObject(ResourceKind::Brush, colour) {}
 };
 
 class CDC;
@@ -95,7 +84,7 @@ private:
     std::unique_ptr<QImage> m_image;
 };
 
-struct CGlyphMask;
+struct GlyphMask;
 struct GlyphPreparation;
 
 class CFont : public CGdiObject {
@@ -124,7 +113,7 @@ public:
     // screen-tall glyph is slow to rasterise. Made on first use unless a
     // preparation has made it already; never waits for the preparation: a
     // glyph it has not finished is rasterised here, and its copy is dropped.
-    const CGlyphMask& Glyph(unsigned char character) const;
+    const GlyphMask& Glyph(unsigned char character) const;
 
     // Starts rasterising these characters' glyphs on a thread of the font's
     // own, so that their first use finds them ready. Replaces any earlier
@@ -146,7 +135,7 @@ private:
     std::unique_ptr<QFont> m_font;
     int m_ascent = 0;
     int m_descent = 0;
-    mutable std::array<std::unique_ptr<CGlyphMask>, 256> m_glyphs;
+    mutable std::array<std::unique_ptr<GlyphMask>, 256> m_glyphs;
     std::unique_ptr<GlyphPreparation> m_preparation;
 };
 
@@ -184,10 +173,27 @@ public:
     // nothing was drawn, DCB_SET otherwise.
     UINT GetBoundsRect(RECT* bounds, UINT flags);
 
+    // Fills the rectangle with the colour. Also makes that colour the
+    // background colour (GetBkColor, opaque text cells), even when nothing is drawn.
     void FillSolidRect(const RECT& rect, COLORREF colour);
+
+    // The drawing calls below return false only when they cannot draw at all:
+    // no target, or arguments no call could draw. Drawing clipped away
+    // entirely, or a zero size where noted, still returns true.
+
+    // Fills the ellipse inscribed in the rectangle with the brush, outlined in
+    // the pen. Corners may come in either order. False when there is no target
+    // or the rectangle is empty.
     bool Ellipse(int left, int top, int right, int bottom);
+    // Draws count 8-bit characters in the selected font, the cell's top-left
+    // at (x, y). False when there is no target, text is null or count <= 0.
     bool TextOut(int x, int y, const char* text, int count);
+    // Copies (SRCCOPY) or ORs (SRCPAINT) the source's pixels. False when either
+    // context has no target or rop is another operation; true for a zero or
+    // negative width or height, which draws nothing.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
+    // Fills with the selected brush (PATCOPY only); a negative width or height
+    // extends left or up. False when there is no target or rop is another operation.
     bool PatBlt(int x, int y, int width, int height, DWORD rop);
 
     // The pixels this context draws on, or nullptr.

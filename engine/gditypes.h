@@ -12,6 +12,17 @@ constexpr COLORREF RGB(int red, int green, int blue)
     return static_cast<COLORREF>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
 
+// The one conversion between a COLORREF (0x00BBGGRR) and an image pixel
+// (QImage::Format_RGB32, 0xFFRRGGBB).
+constexpr std::uint32_t PixelFromColour(COLORREF colour)
+{
+    return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+}
+constexpr COLORREF ColourFromPixel(std::uint32_t pixel)
+{
+    return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
+}
+
 // left, top, right, bottom in pixels; right and bottom exclusive.
 struct RECT {
     int left = 0;

@@ -22,16 +22,6 @@ COLORREF RandomColour()
     return RGB(red, green, blue);
 }
 
-// At least 16 x 16; for a client area over 16 pixels it ends a pixel short of the far edges.
-RECT RandomBox(int width, int height)
-{
-    const int left = Draw(width - 16);
-    const int top = Draw(height - 16);
-    const int w = Draw(static_cast<long long>(width) - left - 16);
-    const int h = Draw(static_cast<long long>(height) - top - 16);
-    return RECT{left, top, left + w + 16, top + h + 16};
-}
-
 // The bounding box of what lies in `area` but outside `client`.
 RECT BoundsOutside(const RECT& area, const RECT& client)
 {
@@ -45,19 +35,42 @@ RECT BoundsOutside(const RECT& area, const RECT& client)
     return outside;
 }
 
+RECT ClientOf(const CWindowSurface* window)
+{
+    return window ? window->ClientRect() : RECT{};
+}
+
 }  // namespace
+
+ShapeKind RandomShapeKind()
+{
+    return static_cast<ShapeKind>(Draw(3));
+}
+
+bool RandomCanvasRoute()
+{
+    return Draw(3) == 0;
+}
+
+RECT RandomBox(int width, int height)
+{
+    const int left = Draw(width - 16);
+    const int top = Draw(height - 16);
+    const int w = Draw(static_cast<long long>(width) - left - 16);
+    const int h = Draw(static_cast<long long>(height) - top - 16);
+    return RECT{left, top, left + w + 16, top + h + 16};
+}
 
 void CPlayEngine::ReactToPress()
 {
-    const int kind = Draw(3);
+    const ShapeKind kind = RandomShapeKind();
     CWindowSurface* window = ReactionWindow();
     CClientDC windowDC(window);
     const RECT client = window->ClientRect();
-    const int route = Draw(3);
-    if (route != 0) {
+    if (!RandomCanvasRoute()) {
         DrawShape(windowDC, kind, false);
     } else {
-        DrawShape(m_canvasDC, kind, true);
+        DrawShapeOnCanvas(kind);
         const RECT area = m_fullCanvasComposite ? client : RectIntersection(m_canvasShape, client);
         windowDC.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, &m_canvasDC, area.left,
                         area.top, SRCPAINT);
@@ -77,23 +90,28 @@ void CPlayEngine::ClearCanvas(const RECT& client)
     m_canvasInk = RECT{};
 }
 
-void CPlayEngine::DrawShape(CDC& target, int kind, bool clearFirst)
+void CPlayEngine::DrawShape(CDC& target, ShapeKind kind, bool clearFirst)
 {
-    const CWindowSurface* window = ReactionWindow();
-    const RECT client = window ? window->ClientRect() : RECT{};
-    const bool onCanvas = &target == &m_canvasDC;
-    if (clearFirst) {
-        if (onCanvas) {
-            ClearCanvas(client);
-        } else {
-            target.FillSolidRect(client, 0);
-        }
-    }
-    target.GetBoundsRect(nullptr, DCB_RESET);
+    const RECT client = ClientOf(ReactionWindow());
+    if (clearFirst) target.FillSolidRect(client, 0);
+    PaintShape(target, kind, client);
+}
 
+void CPlayEngine::DrawShapeOnCanvas(ShapeKind kind)
+{
+    const RECT client = ClientOf(ReactionWindow());
+    ClearCanvas(client);
+    m_canvasShape = PaintShape(m_canvasDC, kind, client);
+    m_canvasInk = RectUnion(m_canvasInk, m_canvasShape);
+}
+
+RECT CPlayEngine::PaintShape(CDC& target, ShapeKind kind, const RECT& client)
+{
+    target.GetBoundsRect(nullptr, DCB_RESET);
     const int width = client.right;
     const int height = client.bottom;
-    if (kind == 0) {
+    switch (kind) {
+    case ShapeKind::Glyph: {
         const int x = Draw(2LL * width / 3);
         const int y = Draw(height / 6);
         const COLORREF colour = RandomColour();
@@ -105,10 +123,14 @@ void CPlayEngine::DrawShape(CDC& target, int kind, bool clearFirst)
         target.SetTextColor(oldColour);
         target.SelectObject(oldFont);
         target.SetBkMode(oldMode);
-    } else if (kind == 1) {
+        break;
+    }
+    case ShapeKind::Box: {
         const RECT box = RandomBox(width, height);
         target.FillSolidRect(box, RandomColour());
-    } else if (kind == 2) {
+        break;
+    }
+    case ShapeKind::Ellipse: {
         const RECT box = RandomBox(width, height);
         const COLORREF colour = RandomColour();
         CPen pen(PS_SOLID, 1, colour);
@@ -120,14 +142,12 @@ void CPlayEngine::DrawShape(CDC& target, int kind, bool clearFirst)
         target.SelectObject(oldBrush);
         brush.DeleteObject();
         pen.DeleteObject();
+        break;
     }
-
+    }
     RECT drawn{};
     target.GetBoundsRect(&drawn, DCB_RESET);
-    if (onCanvas) {
-        m_canvasShape = drawn;
-        m_canvasInk = RectUnion(m_canvasInk, drawn);
-    }
+    return drawn;
 }
 
 void CPlayEngine::MakeCanvas(CDC& windowDC, int width, int height)

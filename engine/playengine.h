@@ -10,6 +10,20 @@ class CWindowSurface;
 // The characters a glyph press draws from: A to Z, then 0 to 9.
 extern const char g_glyphs[37];
 
+// The colour a play window is wiped to on every repaint: light blue.
+inline constexpr COLORREF kBackgroundColour = 0x00FF8080;
+
+// What a press draws, numbered as the random draw picks it.
+enum class ShapeKind { Glyph, Box, Ellipse };
+
+// A press's random draws, for callers that predict one. A press draws its
+// kind, then its route (through the canvas one time in three), then, for a
+// box or an ellipse, its rectangle.
+ShapeKind RandomShapeKind();
+bool RandomCanvasRoute();
+// At least 16 x 16; for a client area over 16 pixels it ends a pixel short of the far edges.
+RECT RandomBox(int width, int height);
+
 class CPlayEngine {
 public:
     virtual ~CPlayEngine() = default;
@@ -17,8 +31,10 @@ public:
     // One complete reaction to one press (kind, route, shape, composite, sound).
     void ReactToPress();
 
-    // Draws one shape of the given kind (0 glyph, 1 box, 2 ellipse; others draw nothing).
-    void DrawShape(CDC& target, int kind, bool clearFirst);
+    // Draws one shape of the given kind straight onto target, after filling the
+    // client area black when clearFirst. A value outside the enumeration draws nothing.
+    // The canvas is drawn on by ReactToPress alone, which keeps track of its ink.
+    void DrawShape(CDC& target, ShapeKind kind, bool clearFirst);
 
     // Draws every canvas-route press by clearing and compositing the whole
     // client area instead of only what can differ from black. For comparisons.
@@ -45,6 +61,10 @@ private:
     // the client area and to composite the new shape's bounds: everywhere else
     // the canvas is black and ORing black changes nothing.
     void ClearCanvas(const RECT& client);
+    // Clears the canvas, draws one shape on it and records what it drew.
+    void DrawShapeOnCanvas(ShapeKind kind);
+    // Draws the shape on target and returns the rectangle it changed.
+    RECT PaintShape(CDC& target, ShapeKind kind, const RECT& client);
 
     RECT m_canvasInk{};    // bounds of the latest shapes on the canvas since its last clear
     RECT m_canvasStale{};  // bounds of ink left outside the client area at earlier clears

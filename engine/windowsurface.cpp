@@ -1,8 +1,8 @@
 #include "windowsurface.h"
 
-#include "drawingcontext.h"
-
 #include <QPainter>
+
+#include <algorithm>
 
 void CWindowSurface::Resize(int width, int height)
 {

@@ -4,8 +4,6 @@
 #include "random.h"
 #include "soundcatalogue.h"
 
-constexpr COLORREF g_backgroundColour = 0x00FF8080;
-
 const CMessageMap* CTapstormView::GetThisMessageMap()
 {
     static const CMessageMapEntry entries[] = {
@@ -41,7 +39,7 @@ void CTapstormView::OnInitialUpdate()
 
 void CTapstormView::OnDraw(CDC* dc)
 {
-    dc->FillSolidRect(GetClientRect(), g_backgroundColour);
+    dc->FillSolidRect(GetClientRect(), kBackgroundColour);
 }
 
 void CTapstormView::OnPress()

@@ -85,7 +85,7 @@ void CLockWindow::SetProgress(double fraction)
 void CLockWindow::OnPaint()
 {
     CPaintDC dc(this);
-    dc.FillSolidRect(GetClientRect(), g_lockBackgroundColour);
+    dc.FillSolidRect(GetClientRect(), kBackgroundColour);
 }
 
 void CLockWindow::OnPress()

@@ -53,6 +53,3 @@ private:
     OverlayText* m_cornerMark = nullptr;
     ProgressMark* m_progress = nullptr;
 };
-
-// The light blue that every repaint fills with.
-constexpr COLORREF g_lockBackgroundColour = 0x00FF8080;

@@ -69,7 +69,7 @@ TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
                   request.toStdString());
 
     // Nothing is released while the lock stands.
-    ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == g_lightBlue; }));
+    ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == kLightBlue; }));
     QThread::msleep(300);
     EXPECT_EQ(services.Calls().size(), 2);
 

@@ -4,6 +4,7 @@
 #include "audiooutput.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "wavfile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -33,44 +34,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kWavRate;
 constexpr std::size_t kStereo = 2;
-constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";
-constexpr std::size_t npos = std::string::npos;
+constexpr std::size_t kNotFound = std::string::npos;
 
 std::size_t Samples(double seconds)
 {
     return static_cast<std::size_t>(seconds * kRate) * kStereo;
 }
 
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 // A 16-bit stereo sine tone at the device's own rate, so it reaches the output unchanged.
 void WriteTone(const fs::path& path, double frequency, double amplitude, double seconds)
 {
-    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = frames * 4;
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    PutLittleEndian(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
-    PutLittleEndian(out, 16, 4);
-    PutLittleEndian(out, 1, 2);  // PCM
-    PutLittleEndian(out, 2, 2);
-    PutLittleEndian(out, kRate, 4);
-    PutLittleEndian(out, kRate * 4, 4);
-    PutLittleEndian(out, 4, 2);
-    PutLittleEndian(out, 16, 2);
-    out << "data";
-    PutLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * M_PI * frequency * i / kRate)));
-        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-        PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-    }
+    WriteWav(path, ToneFrames(frequency, amplitude, static_cast<std::uint32_t>(seconds * kRate)));
 }
 
 std::size_t FirstAbove(const std::vector<std::int16_t>& samples, int threshold, std::size_t from = 0)
@@ -78,7 +54,7 @@ std::size_t FirstAbove(const std::vector<std::int16_t>& samples, int threshold, 
     for (std::size_t i = from; i < samples.size(); ++i) {
         if (std::abs(samples[i]) > threshold) return i;
     }
-    return npos;
+    return kNotFound;
 }
 
 int Peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
@@ -142,7 +118,7 @@ public:
     {
         return WaitUntil([&](const std::vector<std::int16_t>& samples) {
             const std::size_t first = FirstAbove(samples, threshold);
-            return first != npos && samples.size() >= first + after;
+            return first != kNotFound && samples.size() >= first + after;
         });
     }
 
@@ -249,7 +225,7 @@ TEST_F(AudioOutputTest, ToneReachesTheOutput)
 
     const auto samples = tap.WaitForSound(1000, Samples(0.2));
     const std::size_t start = FirstAbove(samples, 1000);
-    ASSERT_NE(start, npos) << "nothing reached the output";
+    ASSERT_NE(start, kNotFound) << "nothing reached the output";
     const std::size_t end = start + Samples(0.1);
     ASSERT_GE(samples.size(), end);
     EXPECT_NEAR(Peak(samples, start, end), 10000, 200);
@@ -263,12 +239,12 @@ TEST_F(AudioOutputTest, SecondStartCutsTheFirst)
     const fs::path shortTone = Tone("short880.wav", 880, 16000, 0.3);
     const OutputTap tap(Output());
     ASSERT_TRUE(Play(longTone));
-    ASSERT_NE(FirstAbove(tap.WaitForSound(6000), 6000), npos);
+    ASSERT_NE(FirstAbove(tap.WaitForSound(6000), 6000), kNotFound);
 
     ASSERT_TRUE(Play(shortTone));
     const auto samples = tap.WaitForSound(12000, Samples(0.9));
     const std::size_t start = FirstAbove(samples, 12000);
-    ASSERT_NE(start, npos);
+    ASSERT_NE(start, kNotFound);
     ASSERT_GE(samples.size(), start + Samples(0.9));
     // The long tone mixed in would push peaks towards 24000; left running it would sound after the short one.
     EXPECT_LE(Peak(samples, start, start + Samples(0.25)), 16400);
@@ -438,10 +414,10 @@ TEST_F(AudioOutputTest, NewestPressWinsOverFilesNotStartedYet)
     // What is heard last is the tone, whole: neither cut short nor followed by an alert.
     const auto samples = tap.WaitUntil([&](const std::vector<std::int16_t>& written) {
         const std::size_t start = FirstAbove(written, 9000);
-        return start != npos && written.size() >= start + Samples(0.8);
+        return start != kNotFound && written.size() >= start + Samples(0.8);
     });
     const std::size_t start = FirstAbove(samples, 9000);
-    ASSERT_NE(start, npos) << "the tone was never heard";
+    ASSERT_NE(start, kNotFound) << "the tone was never heard";
     ASSERT_GE(samples.size(), start + Samples(0.8));
     EXPECT_NEAR(LeftZeroCrossings(samples, start, start + Samples(0.4)), 352, 6);  // 440 Hz over 0.4 s
     EXPECT_EQ(Peak(samples, start + Samples(0.55), start + Samples(0.8)), 0);
@@ -454,7 +430,7 @@ TEST_F(AudioOutputTest, AlertSoundReachesTheOutput)
     std::ofstream(g_folder / "notes.txt") << "not a sound";
     const OutputTap tap(Output());
     EXPECT_FALSE(Play(g_folder / "notes.txt"));
-    EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos);
+    EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), kNotFound);
 }
 
 TEST_F(AudioOutputTest, WithoutTheThemeTheDisplayBellRings)
@@ -504,7 +480,7 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
         ASSERT_TRUE(WaitForSoundThread());
         const OutputTap tap(Output());
         EXPECT_TRUE(Play(path));
-        EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), npos) << "silent";
+        EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), kNotFound) << "silent";
     }
     EXPECT_EQ(formats, (std::set<std::string>{".flac", ".mp3", ".ogg", ".wav"}));
     EXPECT_EQ(m_bells, 0);
@@ -550,7 +526,7 @@ TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("no audio device"), npos) << said;
+    EXPECT_NE(said.find("no audio device"), kNotFound) << said;
     EXPECT_EQ(m_bells, 0);
     EXPECT_EQ(StartedSoundPath(), "");
 

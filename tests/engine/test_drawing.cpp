@@ -1,15 +1,12 @@
 #include "drawingcontext.h"
+#include "playengine.h"
 #include "windowsurface.h"
-
-#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-constexpr COLORREF kLightBlue = 0x00FF8080;
 
 // A memory context drawing on its own small bitmap.
 struct MemoryCanvas {
@@ -37,6 +34,21 @@ bool Inside(int x, int y, const RECT& r)
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+// Whether every pixel has the colour expected(x, y) gives; names the first that does not.
+template <typename Expected>
+::testing::AssertionResult PixelsAre(MemoryCanvas& canvas, Expected expected)
+{
+    for (int y = 0; y < canvas.Image().height(); ++y) {
+        for (int x = 0; x < canvas.Image().width(); ++x) {
+            const COLORREF want = expected(x, y);
+            if (canvas.At(x, y) != want)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                                     << canvas.At(x, y) << " instead of " << want;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ColourConversion, ChannelsLandInTheirOwnPlaces)
 {
     MemoryCanvas canvas(2, 1);
@@ -48,7 +60,7 @@ TEST(ColourConversion, ChannelsLandInTheirOwnPlaces)
     EXPECT_EQ(canvas.dc.GetPixel(0, 0), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(canvas.dc.GetPixel(2, 0), CLR_INVALID);
 
-    for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), kLightBlue}) {
+    for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), kBackgroundColour}) {
         EXPECT_EQ(ColourFromPixel(PixelFromColour(colour)), colour);
         EXPECT_EQ(qRed(PixelFromColour(colour)), static_cast<int>(colour & 0xFF));
         EXPECT_EQ(qBlue(PixelFromColour(colour)), static_cast<int>(colour >> 16 & 0xFF));
@@ -70,14 +82,11 @@ TEST(FillSolidRect, RightAndBottomAreExclusiveAndClipped)
         {{-50, 0, -10, 6}, {}}, // wholly outside
     };
     for (const Case& c : cases) {
-        MemoryCanvas canvas(8, 6, kLightBlue);
+        MemoryCanvas canvas(8, 6, kBackgroundColour);
         canvas.dc.FillSolidRect(c.rect, RGB(9, 8, 7));
-        for (int y = 0; y < 6; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                ASSERT_EQ(canvas.At(x, y), Inside(x, y, c.painted) ? RGB(9, 8, 7) : kLightBlue)
-                    << "rect " << c.rect.left << "," << c.rect.top << " pixel " << x << "," << y;
-            }
-        }
+        EXPECT_TRUE(PixelsAre(canvas, [&](int x, int y) {
+            return Inside(x, y, c.painted) ? RGB(9, 8, 7) : kBackgroundColour;
+        })) << "rect " << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
         EXPECT_EQ(canvas.dc.GetBkColor(), RGB(9, 8, 7));
     }
 }
@@ -113,26 +122,22 @@ TEST(Ellipse, FillsInsideItsRectangleAndTouchesAllFourEdges)
     };
     const COLORREF colour = RGB(200, 10, 90);
     for (const RECT& r : rects) {
-        MemoryCanvas canvas(44, 40, kLightBlue);
+        SCOPED_TRACE(testing::Message() << "rect " << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+        MemoryCanvas canvas(44, 40, kBackgroundColour);
         CPen pen(PS_SOLID, 1, colour);
         CBrush brush(colour);
         canvas.dc.SelectObject(&pen);
         canvas.dc.SelectObject(&brush);
-        ASSERT_TRUE(canvas.dc.Ellipse(r.left, r.top, r.right, r.bottom));
-        const auto spans = RowSpans(canvas, kLightBlue);
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 44; ++x) {
-                const COLORREF at = canvas.At(x, y);
-                ASSERT_TRUE(at == kLightBlue || at == colour) << x << "," << y;
-                if (at == colour) {
-                    ASSERT_TRUE(Inside(x, y, r)) << "outside its rectangle at " << x << "," << y;
-                }
-            }
-        }
+        EXPECT_TRUE(canvas.dc.Ellipse(r.left, r.top, r.right, r.bottom));
+        const auto spans = RowSpans(canvas, kBackgroundColour);
+        EXPECT_TRUE(PixelsAre(canvas, [&](int x, int y) {
+            const COLORREF at = canvas.At(x, y);
+            return at == colour && Inside(x, y, r) ? colour : kBackgroundColour;
+        })) << "only the shape's colour, only inside its rectangle";
         int leftmost = 1000;
         int rightmost = -1;
         for (int y = r.top; y < r.bottom; ++y) {
-            ASSERT_GE(spans[y].first, 0) << "row " << y << " is empty";
+            EXPECT_GE(spans[y].first, 0) << "row " << y << " is empty";
             leftmost = std::min(leftmost, spans[y].first);
             rightmost = std::max(rightmost, spans[y].second);
             // Mirror symmetry across both axes of the rectangle.
@@ -145,8 +150,8 @@ TEST(Ellipse, FillsInsideItsRectangleAndTouchesAllFourEdges)
         const int width = r.right - r.left;
         const int height = r.bottom - r.top;
         if (width >= 4 && height >= 4) {
-            EXPECT_EQ(canvas.At(r.left, r.top), kLightBlue) << "corners stay clear";
-            EXPECT_EQ(canvas.At(r.right - 1, r.bottom - 1), kLightBlue);
+            EXPECT_EQ(canvas.At(r.left, r.top), kBackgroundColour) << "corners stay clear";
+            EXPECT_EQ(canvas.At(r.right - 1, r.bottom - 1), kBackgroundColour);
         }
     }
 }
@@ -169,7 +174,7 @@ TEST(Ellipse, OutlineTakesThePenAndTheInsideTheBrush)
 
 TEST(Ellipse, ClippedAtTheTargetsEdges)
 {
-    MemoryCanvas canvas(10, 10, kLightBlue);
+    MemoryCanvas canvas(10, 10, kBackgroundColour);
     CBrush brush(RGB(1, 2, 3));
     CPen pen(PS_SOLID, 1, RGB(1, 2, 3));
     canvas.dc.SelectObject(&pen);
@@ -180,27 +185,76 @@ TEST(Ellipse, ClippedAtTheTargetsEdges)
     EXPECT_TRUE(canvas.dc.Ellipse(-32000, -32000, 32000, 32000));
 }
 
-TEST(Font, PositiveHeightIsTheWholeCellAndHelveticaFallsBackToASansFace)
+// The rectangle of pixels that differ from the background; empty when none do.
+RECT InkBounds(const QImage& image, COLORREF background)
+{
+    const QRgb blank = PixelFromColour(background);
+    RECT ink{};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != blank) ink = RectUnion(ink, RECT{x, y, x + 1, y + 1});
+    }
+    return ink;
+}
+
+// Draws one character with its cell's top-left at (x, y) and returns where its ink landed.
+RECT InkOf(CFont& font, char character, int width, int height, int x, int y)
+{
+    MemoryCanvas canvas(width, height, kBackgroundColour);
+    canvas.dc.SelectObject(&font);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    canvas.dc.TextOut(x, y, &character, 1);
+    return InkBounds(canvas.Image(), kBackgroundColour);
+}
+
+TEST(Font, PositiveHeightIsTheWholeCellAndAGlyphInksWithinIt)
 {
     for (int height : {12, 16, 64, 100, 768, 1080, 2160}) {
         CFont font;
         ASSERT_TRUE(font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
         EXPECT_EQ(font.CellHeight(), height);
-        const CGlyphMask& glyph = font.Glyph('H');
-        (void)glyph;
+        // Drawn with room all round, so ink outside the cell would show.
+        const int x = height / 2;
+        const int y = height / 2;
+        const RECT ink = InkOf(font, 'H', 2 * height, 2 * height, x, y);
+        EXPECT_FALSE(IsRectEmpty(ink)) << "height " << height;
+        EXPECT_EQ(RectIntersection(ink, RECT{x, y, x + height, y + height}), ink) << "height " << height;
     }
     CFont font;
-    font.CreateFontA(64, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    EXPECT_TRUE(QFontInfo(*font.Font()).family().contains("Nimbus Sans")) << qPrintable(QFontInfo(*font.Font()).family());
     EXPECT_FALSE(font.CreateFontA(1'000'000, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
 }
 
+TEST(Font, AMissingFaceFallsBackByItsFamilyAndStillDraws)
+{
+    struct Case {
+        std::uint8_t pitchAndFamily;
+        QFont::StyleHint hint;
+    };
+    const Case cases[] = {
+        {0x12, QFont::Serif}, {0x22, QFont::SansSerif}, {0x32, QFont::Monospace}, {0x02, QFont::AnyStyle}};
+    for (const Case& c : cases) {
+        CFont font;
+        ASSERT_TRUE(font.CreateFontA(40, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, c.pitchAndFamily, "No Such Face Anywhere"));
+        EXPECT_EQ(font.Font()->styleHint(), c.hint) << "family bits " << int(c.pitchAndFamily);
+        EXPECT_EQ(font.CellHeight(), 40);
+        EXPECT_FALSE(IsRectEmpty(InkOf(font, 'H', 80, 80, 10, 10))) << "family bits " << int(c.pitchAndFamily);
+    }
+}
+
+// A light-blue canvas with the glyph font of the given cell height selected.
+struct TextCanvas : MemoryCanvas {
+    CFont font;
+    TextCanvas(int cellHeight, int width, int height) : MemoryCanvas(width, height, kBackgroundColour)
+    {
+        font.CreateFontA(cellHeight, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+        dc.SelectObject(&font);
+    }
+};
+
 TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
 {
-    CFont font;
-    font.CreateFontA(64, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(80, 90, kLightBlue);
-    canvas.dc.SelectObject(&font);
+    TextCanvas canvas(64, 80, 90);
     canvas.dc.SetTextColor(RGB(12, 56, 136));
     EXPECT_EQ(canvas.dc.SetBkMode(TRANSPARENT), OPAQUE);
     ASSERT_TRUE(canvas.dc.TextOut(10, 20, "A", 1));
@@ -210,8 +264,8 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
     for (int y = 0; y < 90; ++y) {
         for (int x = 0; x < 80; ++x) {
             const COLORREF at = canvas.At(x, y);
-            ASSERT_TRUE(at == kLightBlue || at == RGB(12, 56, 136)) << "halo at " << x << "," << y;
-            if (at == kLightBlue) continue;
+            ASSERT_TRUE(at == kBackgroundColour || at == RGB(12, 56, 136)) << "halo at " << x << "," << y;
+            if (at == kBackgroundColour) continue;
             ++inked;
             ink = RECT{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
         }
@@ -219,72 +273,63 @@ TEST(TextOut, TransparentModePaintsOnlyGlyphPixelsInTheExactColour)
     EXPECT_GT(inked, 200);
     // A capital sits inside its cell: below the cell's top, on the baseline.
     EXPECT_GT(ink.top, 20);
-    EXPECT_EQ(ink.bottom, 20 + font.Ascent());
+    EXPECT_EQ(ink.bottom, 20 + canvas.font.Ascent());
     EXPECT_GE(ink.left, 10);
     EXPECT_LT(ink.right, 10 + 50);
     // Apex of the A is in the middle, its legs apart at the bottom.
     const int apexRow = ink.top + 1;
     const int middle = (ink.left + ink.right) / 2;
     EXPECT_EQ(canvas.At(middle, apexRow), RGB(12, 56, 136));
-    EXPECT_EQ(canvas.At(middle, ink.bottom - 1), kLightBlue);
+    EXPECT_EQ(canvas.At(middle, ink.bottom - 1), kBackgroundColour);
 }
 
 TEST(TextOut, OpaqueModeFillsTheCellWithTheBackgroundColour)
 {
-    CFont font;
-    font.CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(40, 40, kLightBlue);
-    canvas.dc.SelectObject(&font);
+    TextCanvas canvas(20, 40, 40);
     canvas.dc.SetBkColor(RGB(1, 1, 1));
     canvas.dc.TextOut(5, 5, "I", 1);
     EXPECT_EQ(canvas.At(5, 5), RGB(1, 1, 1));
     EXPECT_EQ(canvas.At(5, 24), RGB(1, 1, 1));
-    EXPECT_EQ(canvas.At(5, 25), kLightBlue);
-    EXPECT_EQ(canvas.At(4, 5), kLightBlue);
+    EXPECT_EQ(canvas.At(5, 25), kBackgroundColour);
+    EXPECT_EQ(canvas.At(4, 5), kBackgroundColour);
 }
 
 TEST(TextOut, ACellFarOutsideTheTargetDrawsNothing)
 {
-    CFont font;
-    font.CreateFontA(30, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
-    MemoryCanvas canvas(20, 20, kLightBlue);
-    canvas.dc.SelectObject(&font);
+    TextCanvas canvas(30, 20, 20);
     canvas.dc.SetBkMode(TRANSPARENT);
     for (auto [x, y] : {std::pair{-2'000'000'000, 0}, {2'000'000'000, 0}, {0, 2'000'000'000}, {0, -2'000'000'000}, {-40, -40}}) {
         canvas.dc.TextOut(x, y, "W", 1);
     }
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(canvas.At(x, y), kLightBlue);
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(canvas.At(x, y), kBackgroundColour);
 }
 
 TEST(BitBlt, OrCompositesStoredPixelValues)
 {
     const COLORREF colours[] = {RGB(136, 56, 12), RGB(135, 171, 1), RGB(0, 0, 0), RGB(255, 255, 255), RGB(1, 2, 4)};
     for (COLORREF c : colours) {
-        MemoryCanvas window(4, 4, kLightBlue);
+        MemoryCanvas window(4, 4, kBackgroundColour);
         MemoryCanvas source(4, 4, 0);
         source.dc.FillSolidRect(RECT{1, 1, 3, 3}, c);
-        ASSERT_TRUE(window.dc.BitBlt(0, 0, 4, 4, &source.dc, 0, 0, SRCPAINT));
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
-                const bool shape = Inside(x, y, RECT{1, 1, 3, 3});
-                ASSERT_EQ(window.At(x, y), shape ? (c | kLightBlue) : kLightBlue);
-            }
-        }
+        EXPECT_TRUE(window.dc.BitBlt(0, 0, 4, 4, &source.dc, 0, 0, SRCPAINT));
+        EXPECT_TRUE(PixelsAre(window, [&](int x, int y) {
+            return Inside(x, y, RECT{1, 1, 3, 3}) ? (c | kBackgroundColour) : kBackgroundColour;
+        })) << "colour " << std::hex << c;
     }
 }
 
 TEST(BitBlt, NeverReadsOutsideItsSource)
 {
     // A window larger than the canvas: the part with no canvas behind it stays as it was.
-    MemoryCanvas window(12, 10, kLightBlue);
+    MemoryCanvas window(12, 10, kBackgroundColour);
     MemoryCanvas source(5, 4, RGB(0, 255, 0));
     ASSERT_TRUE(window.dc.BitBlt(0, 0, 12, 10, &source.dc, 0, 0, SRCPAINT));
     ASSERT_TRUE(window.dc.BitBlt(-3, 6, 9, 9, &source.dc, 0, 0, SRCCOPY));
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 12; ++x) {
-            COLORREF expected = kLightBlue;
-            if (Inside(x, y, RECT{0, 0, 5, 4})) expected = RGB(0, 255, 0) | kLightBlue;
+            COLORREF expected = kBackgroundColour;
+            if (Inside(x, y, RECT{0, 0, 5, 4})) expected = RGB(0, 255, 0) | kBackgroundColour;
             if (Inside(x, y, RECT{0, 6, 2, 10})) expected = RGB(0, 255, 0);
             ASSERT_EQ(window.At(x, y), expected) << x << "," << y;
         }
@@ -296,11 +341,11 @@ TEST(BitBlt, NeverReadsOutsideItsSource)
 
 TEST(PatBlt, PaintsTheSelectedBrushAndTheStockBlackBrushIsBlack)
 {
-    MemoryCanvas canvas(6, 6, kLightBlue);
+    MemoryCanvas canvas(6, 6, kBackgroundColour);
     EXPECT_EQ(canvas.dc.SelectStockObject(BLACK_BRUSH), nullptr);
     ASSERT_TRUE(canvas.dc.PatBlt(1, 1, 3, 2, PATCOPY));
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) ASSERT_EQ(canvas.At(x, y), Inside(x, y, RECT{1, 1, 4, 3}) ? 0u : kLightBlue);
+        for (int x = 0; x < 6; ++x) ASSERT_EQ(canvas.At(x, y), Inside(x, y, RECT{1, 1, 4, 3}) ? 0u : kBackgroundColour);
     // The stock brush survives being deselected and selected again.
     CBrush* stock = canvas.dc.SelectObject(static_cast<CBrush*>(nullptr));
     ASSERT_NE(stock, nullptr);
@@ -368,11 +413,12 @@ TEST(PaintContext, IsClippedToThePaintedRegionAndPresentsNothing)
     int presented = 0;
     surface.SetPresenter([&](const RECT&) { ++presented; });
     CPaintContext dc(&surface, RECT{5, 2, 12, 6});
-    dc.FillSolidRect(surface.ClientRect(), kLightBlue);
+    dc.FillSolidRect(surface.ClientRect(), kBackgroundColour);
     EXPECT_EQ(presented, 0);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
-            ASSERT_EQ(ColourFromPixel(surface.Image().pixel(x, y)), Inside(x, y, RECT{5, 2, 12, 6}) ? kLightBlue : 0u);
+            ASSERT_EQ(ColourFromPixel(surface.Image().pixel(x, y)),
+                      Inside(x, y, RECT{5, 2, 12, 6}) ? kBackgroundColour : 0u);
 }
 
 TEST(ResourceFailure, ContextsPensAndBrushesRaiseTheResourceException)
@@ -380,13 +426,13 @@ TEST(ResourceFailure, ContextsPensAndBrushesRaiseTheResourceException)
     CWindowSurface surface;
     surface.Resize(4, 4);
     EXPECT_THROW(CClientDC{nullptr}, CResourceException);
-    FailNextCreation(CResourceKind::ClientDC);
+    FailNextCreation(ResourceKind::ClientDC);
     EXPECT_THROW(CClientDC{&surface}, CResourceException);
     EXPECT_NO_THROW(CClientDC{&surface});
-    FailNextCreation(CResourceKind::Pen);
+    FailNextCreation(ResourceKind::Pen);
     EXPECT_THROW(CPen(PS_SOLID, 1, 0), CResourceException);
     EXPECT_NO_THROW(CPen(PS_SOLID, 1, 0));
-    FailNextCreation(CResourceKind::Brush);
+    FailNextCreation(ResourceKind::Brush);
     EXPECT_THROW(CBrush(0), CResourceException);
     EXPECT_NO_THROW(CBrush(0));
     EXPECT_STREQ(CResourceException().what(), "A required resource was unavailable.");

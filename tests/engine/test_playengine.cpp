@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kLightBlue = 0x00FF8080;
-
 // The play view as the engine sees it: a window surface and a canvas.
 class CTestPlayView : public CPlayEngine {
 public:
@@ -30,7 +28,7 @@ public:
     ~CTestPlayView() override { ReleaseCanvas(); }
 
     // What a repaint does: the whole client area light blue.
-    void Wipe() { window.Image().fill(PixelFromColour(kLightBlue)); }
+    void Wipe() { window.Image().fill(PixelFromColour(kBackgroundColour)); }
     void Resize(int width, int height)
     {
         window.Resize(width, height);
@@ -133,7 +131,7 @@ TEST(ReactToPress, ThreePressesFromStateOneOnA1024By768Window)
 {
     FiveSounds sounds;
     CTestPlayView view(1024, 768, 1280, 1024);
-    Scratch expected(1024, 768, kLightBlue);
+    Scratch expected(1024, 768, kBackgroundColour);
     SeedRandom(1);
 
     // 1: "Y" at (515, 58), red 136, green 56, blue 12, through the canvas: ORed over the light blue.
@@ -208,13 +206,13 @@ TEST(DrawShape, TinyClientAreasGiveBoxesCoveringTheWholeExtent)
             view.Wipe();
             {
                 CClientDC dc(&view.window);
-                view.DrawShape(dc, 1, false);
+                view.DrawShape(dc, ShapeKind::Box, false);
             }
             RECT painted{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
             int count = 0;
             for (int y = 0; y < c.height; ++y) {
                 for (int x = 0; x < c.width; ++x) {
-                    if (view.Image().pixel(x, y) == PixelFromColour(kLightBlue)) continue;
+                    if (view.Image().pixel(x, y) == PixelFromColour(kBackgroundColour)) continue;
                     ++count;
                     painted = RECT{std::min(painted.left, x), std::min(painted.top, y), std::max(painted.right, x + 1),
                                    std::max(painted.bottom, y + 1)};
@@ -260,10 +258,20 @@ TEST(DrawShape, ABoxWithNoExtraWidthOrHeightIsExactly16By16)
     CTestPlayView view(17, 17, 17, 17);
     SeedRandom(4242);
     CClientDC dc(&view.window);
-    view.DrawShape(dc, 1, false);
-    const QRgb light = PixelFromColour(kLightBlue);
+    view.DrawShape(dc, ShapeKind::Box, false);
+    const QRgb light = PixelFromColour(kBackgroundColour);
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 17; ++x) ASSERT_EQ(view.Image().pixel(x, y) != light, x < 16 && y < 16) << x << "," << y;
+}
+
+TEST(DrawShape, AKindOutsideTheEnumerationDrawsNothing)
+{
+    CTestPlayView view(40, 30, 40, 30);
+    SeedRandom(4242);
+    CClientDC dc(&view.window);
+    view.DrawShape(dc, static_cast<ShapeKind>(3), false);
+    EXPECT_EQ(g_seed, 4242) << "no random draws";
+    EXPECT_TRUE(view.presented.empty());
 }
 
 // Every canvas-route press changes the window by ORing in just the new shape:
@@ -274,34 +282,39 @@ TEST(ReactToPress, CanvasRouteOrsOnlyTheNewShapeOntoTheWindow)
         int width, height, screenWidth, screenHeight;
     };
     for (const Case& c : {Case{240, 180, 320, 240}, Case{300, 200, 120, 90}}) {
-        CTestPlayView view(c.width, c.height, c.screenWidth, c.screenHeight);
-        SeedRandom(31337);
-        int canvasPresses = 0;
-        for (int press = 0; press < 120; ++press) {
-            const QImage before = view.Image().copy();
-            const std::int32_t state = g_seed;
-            const int kind = RandomBelow(3);
-            const bool canvasRoute = RandomBelow(3) == 0;
-            SeedRandom(state);
-            view.ReactToPress();
-            if (!canvasRoute) continue;
-            ++canvasPresses;
-            COLORREF colour = CLR_INVALID;
-            for (int y = 0; y < c.height; ++y) {
-                for (int x = 0; x < c.width; ++x) {
-                    const COLORREF canvas = x < c.screenWidth && y < c.screenHeight ? view.Canvas().GetPixel(x, y) : 0;
-                    const COLORREF was = ColourFromPixel(before.pixel(x, y));
-                    ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), was | canvas) << x << "," << y;
-                    if (canvas == 0) continue;
-                    if (colour == CLR_INVALID) colour = canvas;
-                    ASSERT_EQ(canvas, colour) << "the canvas holds one shape, kind " << kind;
-                    if (was == kLightBlue) {
-                        ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), colour | kLightBlue);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on a " << c.screenWidth << "x"
+                                         << c.screenHeight << " screen");
+        [&] {  // a failing ASSERT ends only this row
+            CTestPlayView view(c.width, c.height, c.screenWidth, c.screenHeight);
+            SeedRandom(31337);
+            int canvasPresses = 0;
+            for (int press = 0; press < 120; ++press) {
+                const QImage before = view.Image().copy();
+                const std::int32_t state = g_seed;
+                const int kind = RandomBelow(3);
+                const bool canvasRoute = RandomBelow(3) == 0;
+                SeedRandom(state);
+                view.ReactToPress();
+                if (!canvasRoute) continue;
+                ++canvasPresses;
+                COLORREF colour = CLR_INVALID;
+                for (int y = 0; y < c.height; ++y) {
+                    for (int x = 0; x < c.width; ++x) {
+                        const bool onCanvas = x < c.screenWidth && y < c.screenHeight;
+                        const COLORREF canvas = onCanvas ? view.Canvas().GetPixel(x, y) : 0;
+                        const COLORREF was = ColourFromPixel(before.pixel(x, y));
+                        ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), was | canvas) << x << "," << y;
+                        if (canvas == 0) continue;
+                        if (colour == CLR_INVALID) colour = canvas;
+                        ASSERT_EQ(canvas, colour) << "the canvas holds one shape, kind " << kind;
+                        if (was == kBackgroundColour) {
+                            ASSERT_EQ(ColourFromPixel(view.Image().pixel(x, y)), colour | kBackgroundColour);
+                        }
                     }
                 }
             }
-        }
-        EXPECT_GT(canvasPresses, 25);
+            EXPECT_GT(canvasPresses, 25);
+        }();
     }
 }
 
@@ -312,7 +325,7 @@ TEST(ReactToPress, WindowContextFailureEndsThePressAfterTheKindDraw)
     view.presented.clear();
     SeedRandom(99);
     const std::int32_t afterKind = StateAfter(99, 1);
-    FailNextCreation(CResourceKind::ClientDC);
+    FailNextCreation(ResourceKind::ClientDC);
     EXPECT_THROW(view.ReactToPress(), CResourceException);
     EXPECT_EQ(g_seed, afterKind);
     EXPECT_TRUE(SameImage(view.Image(), before));
@@ -324,11 +337,11 @@ TEST(ReactToPress, WindowContextFailureEndsThePressAfterTheKindDraw)
 TEST(ReactToPress, PenOrBrushFailureLeavesTheWindowAndSelectionsAsTheyWere)
 {
     struct Case {
-        CResourceKind failing;
+        ResourceKind failing;
         bool canvasRoute;
     };
-    for (const Case& c : {Case{CResourceKind::Pen, false}, Case{CResourceKind::Brush, false},
-                          Case{CResourceKind::Pen, true}, Case{CResourceKind::Brush, true}}) {
+    for (const Case& c : {Case{ResourceKind::Pen, false}, Case{ResourceKind::Brush, false},
+                          Case{ResourceKind::Pen, true}, Case{ResourceKind::Brush, true}}) {
         CTestPlayView view(200, 150, 220, 160);
         SeedRandom(5);
         for (int press = 0; press < 6; ++press) view.ReactToPress();
@@ -383,24 +396,27 @@ TEST(CanvasComposite, RegionalMatchesFullClientPixelForPixel)
     const Size sizes[] = {{200, 150}, {120, 260}, {260, 90}, {300, 200}, {200, 150}};
     for (std::int32_t seed : {1, 12345, 987654321}) {
         for (const Size screen : {Size{256, 192}, Size{150, 110}}) {
-            CTestPlayView regional(sizes[0].width, sizes[0].height, screen.width, screen.height);
-            CTestPlayView full(sizes[0].width, sizes[0].height, screen.width, screen.height);
-            full.SetFullCanvasComposite(true);
-            SeedRandom(seed);
-            for (int press = 0; press < 300; ++press) {
-                if (press % 60 == 59) {
-                    const Size next = sizes[(press / 60 + 1) % std::size(sizes)];
-                    regional.Resize(next.width, next.height);
-                    full.Resize(next.width, next.height);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", screen " << screen.width << "x" << screen.height);
+            [&] {  // a failing ASSERT ends only this row
+                CTestPlayView regional(sizes[0].width, sizes[0].height, screen.width, screen.height);
+                CTestPlayView full(sizes[0].width, sizes[0].height, screen.width, screen.height);
+                full.SetFullCanvasComposite(true);
+                SeedRandom(seed);
+                for (int press = 0; press < 300; ++press) {
+                    if (press % 60 == 59) {
+                        const Size next = sizes[(press / 60 + 1) % std::size(sizes)];
+                        regional.Resize(next.width, next.height);
+                        full.Resize(next.width, next.height);
+                    }
+                    const std::int32_t state = g_seed;
+                    regional.ReactToPress();
+                    const std::int32_t after = g_seed;
+                    SeedRandom(state);
+                    full.ReactToPress();
+                    ASSERT_EQ(g_seed, after);
+                    ASSERT_TRUE(SameImage(regional.Image(), full.Image())) << "seed " << seed << " press " << press;
                 }
-                const std::int32_t state = g_seed;
-                regional.ReactToPress();
-                const std::int32_t after = g_seed;
-                SeedRandom(state);
-                full.ReactToPress();
-                ASSERT_EQ(g_seed, after);
-                ASSERT_TRUE(SameImage(regional.Image(), full.Image())) << "seed " << seed << " press " << press;
-            }
+            }();
         }
     }
 }

@@ -64,19 +64,22 @@ TEST_F(RandomTest, BoundedDrawsStayInRangeAndAdvanceOnce)
         {-65536, 0, 0},       // low 16 bits are zero
     };
     for (const BoundCase& c : cases) {
-        SeedRandom(12345);
-        for (int i = 0; i < 2000; ++i) {
-            const std::int32_t before = g_seed;
-            const int value = RandomBelow(static_cast<std::int16_t>(c.bound));
-            ASSERT_GE(value, c.low) << "bound " << c.bound;
-            ASSERT_LE(value, c.high) << "bound " << c.bound;
-            SeedRandom(before);
-            NextRandom();
-            const std::int32_t oneStep = g_seed;
-            SeedRandom(before);
-            RandomBelow(static_cast<std::int16_t>(c.bound));
-            ASSERT_EQ(g_seed, oneStep) << "bound " << c.bound;
-        }
+        SCOPED_TRACE(testing::Message() << "bound " << c.bound);
+        [&] {  // a failing ASSERT ends only this row
+            SeedRandom(12345);
+            for (int i = 0; i < 2000; ++i) {
+                const std::int32_t before = g_seed;
+                const int value = RandomBelow(static_cast<std::int16_t>(c.bound));
+                ASSERT_GE(value, c.low) << "bound " << c.bound;
+                ASSERT_LE(value, c.high) << "bound " << c.bound;
+                SeedRandom(before);
+                NextRandom();
+                const std::int32_t oneStep = g_seed;
+                SeedRandom(before);
+                RandomBelow(static_cast<std::int16_t>(c.bound));
+                ASSERT_EQ(g_seed, oneStep) << "bound " << c.bound;
+            }
+        }();
     }
 }
 

@@ -160,22 +160,24 @@ const std::vector<FolderCase> kFolderCases = {
 TEST_F(SoundCatalogueTest, FolderCases)
 {
     for (const FolderCase& folderCase : kFolderCases) {
-        SCOPED_TRACE(folderCase.label);
-        ResetSoundCatalogue();
-        fs::remove_all(m_root);
-        fs::create_directory(m_root);
-        ASSERT_EQ(chdir(m_root.c_str()), 0);
-        folderCase.build(m_root);
-        for (int i = 0; i < folderCase.scans; ++i) Scan();
+        [&] {  // a failing ASSERT ends only this row
+            SCOPED_TRACE(folderCase.label);
+            ResetSoundCatalogue();
+            fs::remove_all(m_root);
+            fs::create_directory(m_root);
+            ASSERT_EQ(chdir(m_root.c_str()), 0);
+            folderCase.build(m_root);
+            for (int i = 0; i < folderCase.scans; ++i) Scan();
 
-        std::vector<std::string> expected;
-        const std::vector<std::string> order = ListingOrder(Sounds(), folderCase.names);
-        ASSERT_EQ(order.size(), folderCase.names.size());
-        for (int i = 0; i < folderCase.scans; ++i) {
-            for (const std::string& name : order) expected.push_back("sounds/" + name);
-        }
-        EXPECT_EQ(CataloguedPaths(), expected);
-        EXPECT_EQ(g_soundCapacity, folderCase.capacity);
+            std::vector<std::string> expected;
+            const std::vector<std::string> order = ListingOrder(Sounds(), folderCase.names);
+            ASSERT_EQ(order.size(), folderCase.names.size());
+            for (int i = 0; i < folderCase.scans; ++i) {
+                for (const std::string& name : order) expected.push_back("sounds/" + name);
+            }
+            EXPECT_EQ(CataloguedPaths(), expected);
+            EXPECT_EQ(g_soundCapacity, folderCase.capacity);
+        }();
     }
 }
 
@@ -220,20 +222,22 @@ TEST_F(SoundCatalogueTest, FailedAllocationKeepsListedEntries)
     const std::vector<std::string> order = ListingOrder(Sounds(), Numbered(20));
 
     for (const AllocationCase& allocationCase : cases) {
-        SCOPED_TRACE("failing allocation " + std::to_string(allocationCase.failingAllocation));
-        ResetSoundCatalogue();
-        g_allocationsLeft = allocationCase.failingAllocation;
-        SetSoundAllocator(FailingAllocator);
-        Scan();
-        SetSoundAllocator(nullptr);
+        [&] {  // a failing ASSERT ends only this row
+            SCOPED_TRACE("failing allocation " + std::to_string(allocationCase.failingAllocation));
+            ResetSoundCatalogue();
+            g_allocationsLeft = allocationCase.failingAllocation;
+            SetSoundAllocator(FailingAllocator);
+            Scan();
+            SetSoundAllocator(nullptr);
 
-        ASSERT_EQ(g_soundCount, allocationCase.count);
-        EXPECT_EQ(g_soundCapacity, allocationCase.capacity);
-        for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], "sounds/" + order[i]);
+            ASSERT_EQ(g_soundCount, allocationCase.count);
+            EXPECT_EQ(g_soundCapacity, allocationCase.capacity);
+            for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], "sounds/" + order[i]);
 
-        Scan();  // a later scan with memory to spare appends normally
-        EXPECT_EQ(g_soundCount, allocationCase.count + 20);
-        EXPECT_EQ(g_soundPaths[g_soundCount - 1], "sounds/" + order.back());
+            Scan();  // a later scan with memory to spare appends normally
+            EXPECT_EQ(g_soundCount, allocationCase.count + 20);
+            EXPECT_EQ(g_soundPaths[g_soundCount - 1], "sounds/" + order.back());
+        }();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "playengine.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -113,8 +114,8 @@ TEST_F(App, StartsMaximizedUntitledAndLightBlue)
     EXPECT_EQ(QApplication::focusWidget(), View()->Widget());
     const QImage& image = View()->Surface()->Image();
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.pixel(0, 0), 0xFF8080FFu);
-    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), 0xFF8080FFu);
+    EXPECT_EQ(image.pixel(0, 0), PixelFromColour(kBackgroundColour));
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), PixelFromColour(kBackgroundColour));
     EXPECT_EQ(boxes.size(), 0u);
 }
 
@@ -204,7 +205,7 @@ TEST_F(App, CtrlNWipesAndSetsUpAgain)
     const QImage& image = View()->Surface()->Image();
     EXPECT_EQ(image, [&] {
         QImage blue(image.size(), QImage::Format_RGB32);
-        blue.fill(0xFF8080FF);
+        blue.fill(PixelFromColour(kBackgroundColour));
         return blue;
     }());
     EXPECT_EQ(Caption(), "Untitled - Tapstorm");

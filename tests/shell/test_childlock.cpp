@@ -75,7 +75,7 @@ protected:
     void WaitUntilPainted()
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(LockWidget()));
-        QTRY_VERIFY(LockWindow()->Surface()->Image().pixel(0, 0) == g_lightBlue);
+        QTRY_VERIFY(LockWindow()->Surface()->Image().pixel(0, 0) == kLightBlue);
     }
 };
 

@@ -73,7 +73,7 @@ protected:
     {
         StartProgram({"--child-lock"}, extra);
         ASSERT_TRUE(WaitFor([&] { return Screen(QRect(0, screenSize.height() / 2, screenSize.width(), 10)) ==
-                                         Filled(QSize(screenSize.width(), 10), g_lightBlue); }))
+                                         Filled(QSize(screenSize.width(), 10), kLightBlue); }))
             << "the lock does not cover the screen";
     }
 

@@ -77,7 +77,7 @@ protected:
         QRect found;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
-                if (screen.pixel(x, y) == g_lightBlue) found |= QRect(x, y, 1, 1);
+                if (screen.pixel(x, y) == kLightBlue) found |= QRect(x, y, 1, 1);
         return found;
     }
 
@@ -89,7 +89,7 @@ protected:
         const bool shown = WaitFor([&] {
             view = FindView();
             QImage blue(view.size(), QImage::Format_RGB32);
-            blue.fill(g_lightBlue);
+            blue.fill(kLightBlue);
             return view.width() > 200 && view.height() > 200 && Screen(view) == blue;
         });
         EXPECT_TRUE(shown) << "no light-blue view";
@@ -109,7 +109,7 @@ TEST_F(EndToEnd, PressesShortcutsAndDoubleClicksOnARealServer)
         view = FindView();
         return view.width() > 200 && view.height() > 200 && Screen(view) == [&] {
             QImage blue(view.size(), QImage::Format_RGB32);
-            blue.fill(g_lightBlue);
+            blue.fill(kLightBlue);
             return blue;
         }();
     })) << "no light-blue view";

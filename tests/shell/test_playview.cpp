@@ -101,8 +101,8 @@ using PlayView = ViewFixture;
 TEST_F(PlayView, SetUpPaintsTheWholeClientAreaLightBlue)
 {
     EXPECT_EQ(ClientSize(), client);
-    EXPECT_TRUE(AllPixels(Image(), g_lightBlue));
-    EXPECT_TRUE(AllPixels(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), g_lightBlue));
+    EXPECT_TRUE(AllPixels(Image(), kLightBlue));
+    EXPECT_TRUE(AllPixels(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), kLightBlue));
 }
 
 TEST_F(PlayView, ThreePressesDrawWhatTheEnginePredicts)
@@ -127,11 +127,11 @@ TEST_F(PlayView, AnyChangeOfSizeRepaintsAllLightBlue)
 {
     for (QSize size : {QSize(320, 200), QSize(320, 260), QSize(200, 260)}) {
         for (int i = 0; i < 5; ++i) QTest::mouseClick(Widget(), Qt::LeftButton);
-        ASSERT_FALSE(AllPixels(Image(), g_lightBlue));
+        ASSERT_FALSE(AllPixels(Image(), kLightBlue));
         Widget()->resize(size);
         QCoreApplication::processEvents();
         EXPECT_EQ(ClientSize(), size);
-        EXPECT_TRUE(AllPixels(Image(), g_lightBlue)) << size.width() << "x" << size.height();
+        EXPECT_TRUE(AllPixels(Image(), kLightBlue)) << size.width() << "x" << size.height();
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(PlayView, SecondSetUpWipesAndMakesEverythingAfresh)
     ASSERT_NE(view.m_glyphFont.Font(), nullptr);
     EXPECT_NE(view.m_glyphFont.Font(), oldFont);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(AllPixels(Image(), g_lightBlue)) << "wiped";
+    EXPECT_TRUE(AllPixels(Image(), kLightBlue)) << "wiped";
     QDir::setCurrent(previous);
 }
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-constexpr QRgb g_lightBlue = 0xFF8080FF;  // COLORREF 0x00FF8080 as an RGB32 pixel
+constexpr QRgb kLightBlue = PixelFromColour(kBackgroundColour);  // as an RGB32 pixel
 constexpr std::int64_t kFixedClock = 1234567;
 
 inline std::int64_t FixedClock()
@@ -34,7 +34,7 @@ public:
     CReferenceEngine(QSize client, QSize screen)
     {
         m_surface.Resize(client.width(), client.height());
-        m_surface.Image().fill(g_lightBlue);
+        m_surface.Image().fill(kLightBlue);
         CClientDC dc(&m_surface);
         MakeCanvas(dc, screen.width(), screen.height());
     }
