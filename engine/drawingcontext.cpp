@@ -149,7 +149,7 @@ QFont::StyleHint StyleHintFor(std::uint8_t pitchAndFamily)
 
 // Everything a QFont is made from. A QFont must not be used by two threads at
 // once, so the preparing thread makes its own from this description.
-struct FontSpec {
+struct FontSettings {
     QString family;
     QFont::StyleHint styleHint = QFont::AnyStyle;
     QFont::Weight weight = QFont::Normal;
@@ -159,23 +159,23 @@ struct FontSpec {
     int pixelSize = 16;
 };
 
-QFont FontFrom(const FontSpec& spec)
+QFont FontFrom(const FontSettings& settings)
 {
-    QFont font(spec.family);
-    font.setStyleHint(spec.styleHint, QFont::NoAntialias);
-    font.setWeight(spec.weight);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    QFont font(settings.family);
+    font.setStyleHint(settings.styleHint, QFont::NoAntialias);
+    font.setWeight(settings.weight);
+    font.setItalic(settings.italic);
+    font.setUnderline(settings.underline);
+    font.setStrikeOut(settings.strikeOut);
     font.setKerning(false);
-    font.setPixelSize(spec.pixelSize);
+    font.setPixelSize(settings.pixelSize);
     return font;
 }
 
-FontSpec SpecOf(const QFont& font)
+FontSettings SettingsOf(const QFont& font)
 {
-    return FontSpec{font.family(), font.styleHint(), font.weight(), font.italic(), font.underline(), font.strikeOut(),
-                    font.pixelSize()};
+    return FontSettings{font.family(), font.styleHint(), font.weight(), font.italic(), font.underline(), font.strikeOut(),
+                        font.pixelSize()};
 }
 
 int CellOf(const QFont& font)
@@ -306,8 +306,8 @@ const CFont& SystemFont()
 // thread publishes only into an empty slot, so the font and the thread never
 // both keep a glyph, and never wait for one another.
 struct GlyphPreparation {
-    GlyphPreparation(FontSpec spec, int ascent, int descent, std::string characters)
-        : m_spec(std::move(spec)), m_ascent(ascent), m_descent(descent), m_characters(std::move(characters)),
+    GlyphPreparation(FontSettings settings, int ascent, int descent, std::string characters)
+        : m_settings(std::move(settings)), m_ascent(ascent), m_descent(descent), m_characters(std::move(characters)),
           m_thread([this] { Run(); })
     {
     }
@@ -361,7 +361,7 @@ private:
     {
         try {
             // Made, used and destroyed on this thread: Qt keeps a thread's font engines to itself.
-            const QFont font = FontFrom(m_spec);
+            const QFont font = FontFrom(m_settings);
             for (char character : m_characters) {
                 if (m_abandoned.load(std::memory_order_acquire)) return;
                 auto& slot = m_slots[static_cast<unsigned char>(character)];
@@ -375,7 +375,7 @@ private:
         }
     }
 
-    const FontSpec m_spec;
+    const FontSettings m_settings;
     const int m_ascent;
     const int m_descent;
     const std::string m_characters;
@@ -442,14 +442,14 @@ bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*ori
     constexpr int kLargestCell = 16384;
     if (height > kLargestCell || height < -kLargestCell) return false;
 
-    FontSpec spec;
-    spec.family = QString::fromLatin1(faceName ? faceName : "");
-    spec.styleHint = StyleHintFor(pitchAndFamily);
-    spec.weight = static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000));
-    spec.italic = italic != 0;
-    spec.underline = underline != 0;
-    spec.strikeOut = strikeOut != 0;
-    auto font = std::make_unique<QFont>(FontFrom(spec));
+    FontSettings settings;
+    settings.family = QString::fromLatin1(faceName ? faceName : "");
+    settings.styleHint = StyleHintFor(pitchAndFamily);
+    settings.weight = static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000));
+    settings.italic = italic != 0;
+    settings.underline = underline != 0;
+    settings.strikeOut = strikeOut != 0;
+    auto font = std::make_unique<QFont>(FontFrom(settings));
     if (height > 0) {
         FitCell(*font, height);
     } else {
@@ -495,7 +495,7 @@ void CFont::PrepareGlyphs(std::string_view characters)
         if (!m_glyphs[static_cast<unsigned char>(character)]) wanted += character;
     if (wanted.empty()) return;
     try {
-        m_preparation = std::make_unique<GlyphPreparation>(SpecOf(*m_font), m_ascent, m_descent, std::move(wanted));
+        m_preparation = std::make_unique<GlyphPreparation>(SettingsOf(*m_font), m_ascent, m_descent, std::move(wanted));
     } catch (const std::system_error&) {
         // No thread to be had: every glyph is rasterised on first use, as without a preparation.
     }
