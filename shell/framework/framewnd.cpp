@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,9 +37,7 @@ Qt::WindowFlags WindowFlagsOf(std::uint32_t style)
 QRect NormalGeometry(const QRect& available)
 {
     const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
-    return QRect(available.topLeft() + QPoint((available.width() - size.width()) / 2,
-                                              (available.height() - size.height()) / 2),
-                 size);
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
 }
 
 // Qt reads "[*]" in a window title as the modified marker.
