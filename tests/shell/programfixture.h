@@ -5,6 +5,7 @@
 // Include it after every other header: it brings Xlib's macros.
 
 #include "resources.h"
+#include "waitfor.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -209,18 +210,6 @@ protected:
                 image.setPixel(x, y, 0xFF000000 | static_cast<QRgb>(XGetPixel(shot, x, y)));
         XDestroyImage(shot);
         return image;
-    }
-
-    // Waits up to timeoutMs for the condition.
-    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            if (condition()) return true;
-            QThread::msleep(50);
-        }
-        return condition();
     }
 
     // Where the program keeps its settings under this fixture's home.

@@ -4,15 +4,15 @@
 // to run as root, so under root it and every client run as nobody, in a home
 // and runtime directory of their own.
 
+#include "../waitfor.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -117,17 +117,6 @@ protected:
         if (!process.waitForFinished(10000)) return -1;
         if (output) *output = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    static bool WaitFor(const std::function<bool()>& condition, int ms = 10000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            if (condition()) return true;
-            QThread::msleep(50);
-        }
-        return condition();
     }
 
     static void Stop(QProcess& process)
