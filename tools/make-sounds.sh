@@ -12,8 +12,16 @@ trap 'rm -rf "$work"' EXIT
 
 # -R: repeatable output; mono 16-bit at 22.05 kHz keeps the files small.
 generate() { sox -R -n -r 22050 -b 16 -c 1 "$@"; }
-# finish <input> <output> [output options]: normalise to -3 dBFS and encode.
-finish() { local in=$1 out=$2; shift 2; sox -R "$in" "$@" "$out" gain -n -3; }
+# Every sound is brought to one loudness (an RMS level of -16 dBFS), so none
+# startles the child and none is lost under the others. At that level every
+# peak stays clear of clipping; the chime only after its strike is softened.
+target_rms=-16
+rms() { sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'; }
+# finish <input> <output> [output options]: level to the target loudness and encode.
+finish() {
+  local in=$1 out=$2; shift 2
+  sox -R "$in" "$@" "$out" gain "$(awk -v t="$target_rms" -v r="$(rms "$in")" 'BEGIN { print t - r }')"
+}
 
 # A spring: a falling tone wobbling ever slower.
 generate "$work/boing.wav" synth 0.8 sine 330-110 synth 0.8 sine fmod 14-4 fade q 0.005 0.8 0.6
@@ -31,8 +39,10 @@ finish "$work/honk.wav" "$out/honk.wav"
 generate "$work/pop.wav" synth 0.1 sine 1500/220 fade q 0.002 0.1 0.07
 finish "$work/pop.wav" "$out/pop.ogg"
 
-# A chime: a major chord of plucked bells ringing out.
-generate "$work/chime.wav" synth 1.4 pluck C6 pluck E6 pluck G6 remix - fade q 0.002 1.4 1.2
+# A chime: a major chord of plucked bells ringing out, its strike softened so
+# that its long ring can be as loud as the other sounds.
+generate "$work/chime.wav" synth 1.4 pluck C6 pluck E6 pluck G6 remix - fade q 0.002 1.4 1.2 \
+  compand 0,0.2 6:-24,-24,0,-12 0 -90 0.005
 finish "$work/chime.wav" "$out/chime.ogg"
 
 # A twinkle: four plucked notes climbing.
