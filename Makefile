@@ -3,6 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 SAN_DIR ?= build-sanitize
+DEB_DIR ?= build-deb
 
 .PHONY: all deps build run test bench sanitize install deb clean
 
@@ -38,9 +39,12 @@ sanitize:
 install: build
 	cmake --install $(BUILD_DIR)
 
-# A binary Debian package from this build: $(BUILD_DIR)/package/tapstorm_<version>_<arch>.deb
-deb: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# A binary Debian package: $(DEB_DIR)/package/tapstorm_<version>_<arch>.deb. Its own
+# build holds only what the package ships, without the tests and benchmarks.
+deb:
+	cmake -S . -B $(DEB_DIR) -DBUILD_TESTING=OFF
+	cmake --build $(DEB_DIR) -j$(JOBS)
+	cd $(DEB_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(DEB_DIR)

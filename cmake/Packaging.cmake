@@ -19,7 +19,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog} DESTINATION
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tapstorm)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "The Tapstorm developers <tapstorm@tapstorm.org>")
+# Debian requires a maintainer address; the project has no mailbox, so the
+# address sits under the reserved .invalid domain rather than pretend to be read.
+set(CPACK_PACKAGE_CONTACT "The Tapstorm developers <maintainer@tapstorm.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard and mouse toy for very young children")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Every key press and every left or right click answers at once: a huge
 letter or digit, a filled box or a filled ellipse lands in a random colour
@@ -28,7 +30,6 @@ want to bang on the keyboard; ships with its own sounds.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tapstorm.org/)
 # Libraries the program links come from dpkg-shlibdeps. Three things it uses
 # without linking: the font the glyphs are drawn in (Helvetica, which
 # fontconfig maps to Nimbus Sans), the theme's bell for files that are not

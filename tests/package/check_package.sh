@@ -12,7 +12,10 @@ desktop-file-validate "$entry" || Fail "desktop entry"
 [[ $(EntryValue Exec) == /usr/games/tapstorm ]] || Fail "Exec= is '$(EntryValue Exec)'"
 [[ $(EntryValue Path) == /usr/share/tapstorm ]] || Fail "Path= is '$(EntryValue Path)'"
 grep -qx 'Exec=/usr/games/tapstorm --child-lock' "$entry" || Fail "no child-lock action"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.tapstorm.Tapstorm.metainfo.xml" || Fail "metainfo"
+metainfo=$root/usr/share/metainfo/org.tapstorm.Tapstorm.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || Fail "metainfo"
+# Without --no-net the validator follows every address the metadata gives.
+appstreamcli validate "$metainfo" || Fail "metainfo, addresses followed"
 
 # Each PNG's size is in its header: width and height, 4 bytes each, from byte 16.
 for size in ${TAPSTORM_ICON_SIZES:?}; do
