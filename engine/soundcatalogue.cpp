@@ -2,6 +2,7 @@
 
 #include "audiooutput.h"
 #include "random.h"
+#include "soundfolder.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 std::int32_t g_soundCapacity = 0;
 std::int32_t g_soundCount = 0;
@@ -17,7 +19,6 @@ char** g_soundPaths = nullptr;
 
 namespace {
 
-constexpr char kFolder[] = "sounds";
 constexpr std::int32_t kSlotStep = 16;
 constexpr std::size_t kPathBufferSize = 256;
 
@@ -50,24 +51,24 @@ bool EnsureFreeSlot()
 }
 
 // Names are copied as bytes, never converted; a long name gets a buffer that fits it whole.
-char* MakePath(const char* name)
+char* MakePath(const std::string& folder, const char* name)
 {
-    const std::size_t folderLength = sizeof kFolder - 1;
+    const std::size_t folderLength = folder.size();
     const std::size_t nameLength = std::strlen(name);
     const std::size_t size = std::max(kPathBufferSize, folderLength + 1 + nameLength + 1);
     char* path = static_cast<char*>(g_allocate(nullptr, size));
     if (!path) return nullptr;
-    std::memcpy(path, kFolder, folderLength);
+    std::memcpy(path, folder.data(), folderLength);
     path[folderLength] = '/';
     std::memcpy(path + folderLength + 1, name, nameLength + 1);
     return path;
 }
 
 // False when the catalogue cannot take another entry (full, or out of memory).
-bool AppendEntry(const char* name)
+bool AppendEntry(const std::string& folder, const char* name)
 {
     if (g_soundCount >= kMaxSounds || !EnsureFreeSlot()) return false;
-    char* path = MakePath(name);
+    char* path = MakePath(folder, name);
     if (!path) return false;
     g_soundPaths[g_soundCount++] = path;
     return true;
@@ -80,13 +81,14 @@ void LoadSounds()
     // Listing the relative folder, instead of entering it, leaves the working
     // directory alone even when `sounds` is a link to somewhere else. A folder
     // that could not be entered adds nothing, even if its names can be read.
-    if (access(kFolder, X_OK) != 0) return;
-    DIR* folder = opendir(kFolder);
+    const std::string folderPath = SoundFolder();
+    if (access(folderPath.c_str(), X_OK) != 0) return;
+    DIR* folder = opendir(folderPath.c_str());
     if (!folder) return;
     const int folderFd = dirfd(folder);
     while (const dirent* entry = readdir(folder)) {
         if (IsDotsEntry(entry->d_name) || IsFolder(folderFd, entry)) continue;
-        if (!AppendEntry(entry->d_name)) break;
+        if (!AppendEntry(folderPath, entry->d_name)) break;
     }
     closedir(folder);
 }

@@ -1,5 +1,7 @@
 # Runs at install time, when the real prefix is known: writes the desktop entry
-# whose Exec= and Path= name the installed program and its sounds, and installs it.
+# whose Exec= names the installed program, and installs it. It sets no Path=:
+# the toy finds its installed sounds by itself, and its File dialogs then start
+# in the user's home folder.
 #   TEMPLATE: the entry's template; WORK_FOLDER: where to write it first
 #   BINDIR, DATADIR: install folders, relative to the prefix or absolute
 
@@ -31,7 +33,6 @@ endfunction()
 FullInstallPath("${BINDIR}" bindir)
 FullInstallPath("${DATADIR}" datadir)
 DesktopExecArgument("${bindir}/tapstorm" TAPSTORM_EXEC)
-DesktopString("${datadir}/tapstorm" TAPSTORM_PATH)
 # One file for each destination, so installs to two places at once (a package
 # being made while another prefix is installed) never share it.
 string(MD5 destination_key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")

@@ -10,7 +10,7 @@ lintian "${lintian_options[@]}" "$deb" || Fail "lintian reports errors"
 
 desktop-file-validate "$entry" || Fail "desktop entry"
 [[ $(EntryValue Exec) == /usr/games/tapstorm ]] || Fail "Exec= is '$(EntryValue Exec)'"
-[[ $(EntryValue Path) == /usr/share/tapstorm ]] || Fail "Path= is '$(EntryValue Path)'"
+[[ -z $(EntryValue Path) ]] || Fail "Path= is '$(EntryValue Path)'; the toy finds its sounds without it"
 grep -qx 'Exec=/usr/games/tapstorm --child-lock' "$entry" || Fail "no child-lock action"
 metainfo=$root/usr/share/metainfo/org.tapstorm.Tapstorm.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || Fail "metainfo"

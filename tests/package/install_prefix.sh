@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install --prefix` to a folder whose name a launcher must be told
-# about (a space, a dollar): the desktop entry it writes is valid, and its
-# Exec= and Path=, read back as a launcher reads them, name the installed
-# program and the folder holding the shipped sounds.
+# about (a space, a dollar): the desktop entry it writes is valid, its Exec=,
+# read back as a launcher reads it, names the installed program, and it sets no
+# Path= (the toy finds the sounds installed under share/tapstorm by itself).
 set -euo pipefail
 
 Fail() {
@@ -48,8 +48,8 @@ ExecProgram() {
   printf '%s' "$out"
 }
 
-path=$(Unescape "$(sed -n 's/^Path=//p' "$entry" | head -n 1)")
-[[ $path == "$prefix/share/tapstorm" && -d $path/sounds ]] || Fail "Path= is '$path'"
+! grep -q '^Path=' "$entry" || Fail "the entry sets $(grep '^Path=' "$entry")"
+[[ -n $(ls -A "$prefix/share/tapstorm/sounds") ]] || Fail "no sounds installed under $prefix/share/tapstorm"
 mapfile -t execs < <(sed -n 's/^Exec=//p' "$entry")
 [[ ${#execs[@]} -eq 2 ]] || Fail "expected the entry's Exec= and its child-lock action's"
 for exec_line in "${execs[@]}"; do

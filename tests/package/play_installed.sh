@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The installed program, started as the menu starts it (in the entry's Path=,
-# by its Exec=) under a private X server: one key press must play one of the
-# shipped sounds. SDL's disk driver writes what the program plays to a file.
+# The installed program, started as the menu starts it (by its Exec=, in the
+# home folder, with the package's share folder among the XDG data folders)
+# under a private X server: one key press must play one of the shipped sounds.
+# SDL's disk driver writes what the program plays to a file.
 source "$(dirname "$0")/common.sh"
 
 exec_line=$(EntryValue Exec)
 program=$root$exec_line
-folder=$root$(EntryValue Path)
+folder=$root/usr/share/tapstorm
 [[ -x $program ]] || Fail "Exec= names no installed program: $exec_line"
-[[ -n $(ls -A "$folder/sounds") ]] || Fail "no shipped sounds in Path=$(EntryValue Path)"
+[[ -n $(ls -A "$folder/sounds") ]] || Fail "no shipped sounds in /usr/share/tapstorm"
 
 source "$(dirname "$0")/../../tools/private-xserver.sh"
 StartXServer 800x600
@@ -22,7 +23,8 @@ PlayedFrames() {
   if [[ -f $audio ]]; then od -An -v -td2 -w4 "$audio" | awk "$Frames"; else echo 0 0; fi
 }
 mkdir -m 700 "$scratch/home"
-(cd "$folder" && HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_RUNTIME_DIR=$scratch/home \
+(cd "$scratch/home" && HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_RUNTIME_DIR=$scratch/home \
+  XDG_DATA_HOME=$scratch/home/data XDG_DATA_DIRS=$root/usr/share \
   TAPSTORM_CLOCK=1700000000 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio exec "$program") &
 pids=("$!" "${pids[@]}")
 
