@@ -102,8 +102,8 @@ void SleepMs(int ms)
 
 // Waits, without reaping, until the child has ended: while it is a zombie its
 // pid cannot go to another process, so the signal handler can still name it.
-// After an end signal the child has kEndGraceMs before it is killed.
-void AwaitEnd(pid_t child)
+// After an end signal the child has graceMs before it is killed.
+void AwaitEnd(pid_t child, int graceMs)
 {
     int waitedMs = 0;
     for (;;) {
@@ -113,7 +113,7 @@ void AwaitEnd(pid_t child)
         if (result == 0 && info.si_pid == child) return;
         if (result != 0 && errno != EINTR) return;
         if (!g_endSignal) continue;
-        if (waitedMs >= SupervisorSetup::kEndGraceMs) ::kill(child, SIGKILL);
+        if (waitedMs >= graceMs) ::kill(child, SIGKILL);
         SleepMs(kPollMs);
         waitedMs += kPollMs;
     }
@@ -177,7 +177,7 @@ int Supervise(const SupervisorSetup& setup)
             Say(setup.program, text);
             return 1;
         }
-        AwaitEnd(child);
+        AwaitEnd(child, setup.endGraceMs);
         status = Reap(child);
         if (g_endSignal) return ExitStatusOf(status);
         if (!policy.ShouldRestart(status, setup.clock())) break;

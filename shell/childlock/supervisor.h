@@ -6,7 +6,7 @@
 // line on stderr. An exit with status 0 (the grown-up's chord) ends the
 // supervisor at once. SIGTERM, SIGINT and SIGHUP sent to the supervisor are
 // passed on to the child, and the supervisor ends as soon as the child has,
-// without a restart (a child that does not end within kEndGraceMs is killed).
+// without a restart (a child that does not end in time is killed).
 //
 // Plain POSIX on purpose: the supervising process runs no Qt, no audio and
 // no window-system code, so the faults it guards against cannot reach it.
@@ -41,7 +41,8 @@ struct SupervisorSetup {
     const char* program = "tapstorm";
     // When the child ended; a test gives its own clock.
     std::function<CRestartPolicy::Clock::time_point()> clock = &CRestartPolicy::Clock::now;
-    static constexpr int kEndGraceMs = 5000;
+    // How long a child has to end after an end signal before it is killed.
+    int endGraceMs = 5000;
 };
 
 // Runs the child until it ends for good; returns the supervisor's exit status:
