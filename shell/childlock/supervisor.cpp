@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,16 +15,26 @@ namespace {
 
 constexpr std::array kEndSignals = {SIGTERM, SIGINT, SIGHUP};
 constexpr int kPollMs = 50;
+// How long a child that should have heard a terminal's signal itself has
+// before the supervisor passes it on after all.
+constexpr int kOwnSignalMs = 1000;
 
 volatile sig_atomic_t g_child = 0;
 volatile sig_atomic_t g_endSignal = 0;
+volatile sig_atomic_t g_passedOn = 0;
 
 // Passed on at once, so a child stuck in a loop of its own still hears it.
-void OnEndSignal(int signal)
+// Not a terminal's Ctrl+C or hang-up (sent by the kernel): that reaches the
+// whole process group, the child included, and a second copy would cut the
+// child's orderly end short.
+void OnEndSignal(int signal, siginfo_t* info, void*)
 {
     const int savedErrno = errno;
     g_endSignal = signal;
-    if (g_child > 0) ::kill(g_child, signal);
+    if (info->si_code != SI_KERNEL && g_child > 0) {
+        ::kill(g_child, signal);
+        g_passedOn = 1;
+    }
     errno = savedErrno;
 }
 
@@ -33,7 +44,8 @@ public:
     SupervisorSignals()
     {
         struct sigaction action {};
-        action.sa_handler = &OnEndSignal;
+        action.sa_sigaction = &OnEndSignal;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         // No SA_RESTART: a wait must wake up to notice the end.
         for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &action, &m_saved[i]);
@@ -83,9 +95,14 @@ pid_t StartChild(const SupervisorSetup& setup, const SupervisorSignals& signals)
     }
     // Nothing buffered is written twice.
     std::fflush(nullptr);
+    const pid_t supervisor = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
         signals.Restore();
+        // The lock ends with its supervisor, even one killed outright, rather
+        // than run on where nothing would start it again.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != supervisor) ::raise(SIGTERM);
         ::sigprocmask(SIG_SETMASK, &previous, nullptr);
         std::exit(setup.runChild());
     }
@@ -102,7 +119,9 @@ void SleepMs(int ms)
 
 // Waits, without reaping, until the child has ended: while it is a zombie its
 // pid cannot go to another process, so the signal handler can still name it.
-// After an end signal the child has graceMs before it is killed.
+// After an end signal the child has graceMs before it is killed; one that
+// was not passed the signal gets it after kOwnSignalMs, in case it never
+// had its own copy.
 void AwaitEnd(pid_t child, int graceMs)
 {
     int waitedMs = 0;
@@ -113,6 +132,10 @@ void AwaitEnd(pid_t child, int graceMs)
         if (result == 0 && info.si_pid == child) return;
         if (result != 0 && errno != EINTR) return;
         if (!g_endSignal) continue;
+        if (!g_passedOn && waitedMs >= kOwnSignalMs) {
+            ::kill(child, g_endSignal);
+            g_passedOn = 1;
+        }
         if (waitedMs >= graceMs) ::kill(child, SIGKILL);
         SleepMs(kPollMs);
         waitedMs += kPollMs;
@@ -165,6 +188,7 @@ bool CRestartPolicy::ShouldRestart(int status, Clock::time_point now)
 int Supervise(const SupervisorSetup& setup)
 {
     g_endSignal = 0;
+    g_passedOn = 0;
     const SupervisorSignals signals;
     CRestartPolicy policy;
     int status = 0;

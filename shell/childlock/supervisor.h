@@ -5,8 +5,11 @@
 // within CRestartPolicy::kWindow, after which the supervisor gives up with a
 // line on stderr. An exit with status 0 (the grown-up's chord) ends the
 // supervisor at once. SIGTERM, SIGINT and SIGHUP sent to the supervisor are
-// passed on to the child, and the supervisor ends as soon as the child has,
-// without a restart (a child that does not end in time is killed).
+// passed on to the child (one from a terminal, which the whole process group
+// hears, only when the child has not ended a second later), and the
+// supervisor ends as soon as the child has, without a restart; a child that
+// does not end in time is killed. A supervisor killed outright takes the
+// child with it (SIGTERM).
 //
 // Plain POSIX on purpose: the supervising process runs no Qt, no audio and
 // no window-system code, so the faults it guards against cannot reach it.

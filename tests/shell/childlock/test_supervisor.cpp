@@ -15,6 +15,8 @@
 #include <vector>
 
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -162,6 +164,36 @@ TEST_F(Supervisor, EndSignalsEndTheChildAndTheSupervisor)
         EXPECT_EQ(::kill(child, 0), -1) << "the child is left running";
         EXPECT_EQ(errno, ESRCH);
     }
+}
+
+// A supervisor killed outright cannot pass anything on; its child ends anyway.
+TEST_F(Supervisor, TheChildEndsWithASupervisorKilledOutright)
+{
+    // Orphans come to the test, which can then see how they ended.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const pid_t supervisor = ::fork();
+    ASSERT_GE(supervisor, 0);
+    if (supervisor == 0) {
+        SupervisorSetup setup;
+        setup.runChild = [&] {
+            std::ofstream(PidFile()) << ::getpid();
+            ::sleep(30);
+            return 0;
+        };
+        ::_exit(Supervise(setup));
+    }
+    pid_t child = 0;
+    for (int i = 0; i < 200 && !child; ++i) {
+        std::this_thread::sleep_for(10ms);
+        std::ifstream(PidFile()) >> child;
+    }
+    ASSERT_GT(child, 0) << "the child never started";
+    ASSERT_EQ(::kill(supervisor, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(supervisor, &status, 0), supervisor);
+    ASSERT_EQ(::waitpid(child, &status, 0), child) << "the child did not end";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace
