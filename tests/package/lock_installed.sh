@@ -37,7 +37,7 @@ WaitForToy() {
 first=$(WaitForToy) || Fail "no locked toy under a supervisor"
 kill -SEGV "$first"
 second=$(WaitForToy "$first") || Fail "the crashed toy was not started again"
-grep -q "killed by signal 11" "$scratch/errors" || Fail "the restart was not reported: $(cat "$scratch/errors")"
+grep -q "starting it again" "$scratch/errors" || Fail "the restart was not reported: $(cat "$scratch/errors")"
 
 kill -TERM "$supervisor"
 status=0

@@ -149,7 +149,8 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
     ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCoreDumps), 0) << "a core dump would only slow the restart down";
     StartServer(kScreen);
     StartWindowManager();
-    StartLocked();
+    // A sanitizer build would report the fault at length before it ends.
+    StartLocked({"ASAN_OPTIONS=handle_segv=0"});
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
     std::vector<pid_t> toys{LockedToy()};
     ASSERT_GT(toys.back(), 0) << "no supervised toy";
@@ -174,6 +175,7 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
     for (const pid_t toy : toys) EXPECT_TRUE(IsGone(toy)) << toy << " is left running";
     errors = program.readAllStandardError();
     EXPECT_TRUE(errors.contains("killed by signal 11")) << errors.toStdString();
+    EXPECT_EQ(errors.count("starting it again"), 2) << errors.toStdString();
 }
 
 // An end signal to the supervisor ends the toy as it ends a toy on its own, and

@@ -73,7 +73,11 @@ protected:
         SupervisorSetup setup;
         setup.runChild = [this, script] {
             const ChildEnd end = script[std::min<std::size_t>(CountStart(), script.size() - 1)];
-            if (end.signal) ::raise(end.signal);
+            if (end.signal) {
+                // The default action, even where a sanitizer catches faults.
+                ::signal(end.signal, SIG_DFL);
+                ::raise(end.signal);
+            }
             ::_exit(end.status);
             return 0;
         };
