@@ -1,4 +1,5 @@
 #include "audiooutput.h"
+#include "childlock/supervisor.h"
 #include "random.h"
 #include "resources.h"
 #include "tapstormapp.h"
@@ -30,6 +31,16 @@ void UseFixedClockFromEnvironment()
     SetCalendarClock(&FixedClock);
 }
 
+// Started locked, the toy runs in a child of a supervisor that starts it
+// again should it crash, so a fault never leaves the child at the desktop.
+// The supervisor forks before Qt starts and never runs Qt itself.
+bool StartsLocked(int argc, char** argv)
+{
+    const CCommandLineInfo info = AfxParseCommandLine(argc, argv);
+    return info.m_childLock &&
+           (info.m_shellCommand == CCommandLineInfo::FileNew || info.m_shellCommand == CCommandLineInfo::FileOpen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -37,5 +48,8 @@ int main(int argc, char** argv)
     UseFixedClockFromEnvironment();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     SetDisplayBell([] { QApplication::beep(); });
-    return AfxWinMain(argc, argv);
+    if (!StartsLocked(argc, argv)) return AfxWinMain(argc, argv);
+    SupervisorSetup supervisor;
+    supervisor.runChild = [argc, argv] { return AfxWinMain(argc, argv); };
+    return Supervise(supervisor);
 }

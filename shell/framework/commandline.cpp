@@ -8,7 +8,7 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
     for (const QString& argument : arguments) {
         if (!onlyFiles && argument == "--") {
             onlyFiles = true;
-        } else if (!onlyFiles && argument.startsWith('-')) {
+        } else if (!onlyFiles && argument.startsWith('-') && argument != "-") {
             if (argument == "--help" || argument == "-h") {
                 m_shellCommand = AppHelp;
                 return;

@@ -1,6 +1,6 @@
 #pragma once
 // The command line: no argument means File New; the first argument that does
-// not begin with "-" (or any argument after a lone "--") is a file to open.
+// not begin with "-" (or is "-" alone, or comes after a lone "--") is a file to open.
 // "--help" and "--version" are answered without a window; "--child-lock"
 // starts with the child lock on.
 

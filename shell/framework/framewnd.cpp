@@ -40,9 +40,20 @@ QRect NormalGeometry(const QRect& available)
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available);
 }
 
-// Qt reads "[*]" in a window title as the modified marker.
+// A control character (a newline in a file name) shows as its Unicode control
+// picture, as file managers show it; one without a picture as U+FFFD.
+QChar VisibleCharacter(QChar c)
+{
+    if (c.unicode() < 0x20) return QChar(0x2400 + c.unicode());
+    if (c.unicode() == 0x7F) return QChar(0x2421);
+    if (c.unicode() >= 0x80 && c.unicode() < 0xA0) return QChar(QChar::ReplacementCharacter);
+    return c;
+}
+
+// The title exactly as written: Qt reads "[*]" in a window title as the modified marker.
 QString LiteralTitle(QString title)
 {
+    for (QChar& c : title) c = VisibleCharacter(c);
     return title.replace("[*]", "[*][*]");
 }
 

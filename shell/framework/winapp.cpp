@@ -6,7 +6,9 @@
 #include "fileaccess.h"
 #include "filedialog.h"
 #include "framewnd.h"
+#include "platformguard.h"
 #include "resources.h"
+#include "settingsfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,28 +64,44 @@ constexpr QtOption kQtOptions[] = {
     {"widgetcount", false}, {"testability", false},      {"qmljsdebugger", false},
 };
 
+// How many arguments starting at `argument` are one of Qt's own options with
+// its value; 0 for anything else.
+int QtOptionLength(const QString& argument)
+{
+    if (!argument.startsWith('-')) return 0;
+    const QString name = (argument.startsWith("--") ? argument.mid(2) : argument.mid(1)).section('=', 0, 0);
+    const auto* option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                      [&](const QtOption& o) { return name == QLatin1String(o.name); });
+    if (option == std::end(kQtOptions)) return 0;
+    return option->takesValue && !argument.contains('=') ? 2 : 1;
+}
+
 // The arguments without Qt's own options, as the Qt application object will leave them.
 QStringList WithoutQtOptions(const QStringList& arguments)
 {
     QStringList ours;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--") {
+        if (arguments[i] == "--") {
             ours << arguments.mid(i);
             break;
         }
-        QString name = argument.startsWith("--") ? argument.mid(2) : argument.mid(1);
-        const bool inlineValue = name.contains('=');
-        name = name.section('=', 0, 0);
-        const auto* option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
-                                          [&](const QtOption& o) { return name == QLatin1String(o.name); });
-        if (!argument.startsWith('-') || option == std::end(kQtOptions)) {
-            ours << argument;
-        } else if (option->takesValue && !inlineValue) {
-            ++i;
-        }
+        const int length = QtOptionLength(arguments[i]);
+        if (length == 0) ours << arguments[i];
+        i += std::max(length - 1, 0);
     }
     return ours;
+}
+
+// How many of the arguments Qt is shown: those before the lone "--" that
+// WithoutQtOptions stops at. Qt reads its options anywhere, so without the
+// cut it would take a file named "-display" for its own.
+int QtArgumentCount(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") return static_cast<int>(i);
+        i += std::max(QtOptionLength(arguments[i]) - 1, 0);
+    }
+    return static_cast<int>(arguments.size());
 }
 
 // A process ending through exit() from inside the event loop (Qt does so
@@ -171,15 +189,37 @@ void CWinApp::SetRegistryKey(const QString& key)
     QCoreApplication::setApplicationName(m_appName);
 }
 
-std::unique_ptr<QSettings> CWinApp::OpenSettings() const
+// Checked before every use, since another program may put something else there meanwhile.
+std::unique_ptr<QSettings> CWinApp::OpenSettings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, m_registryKey, m_appName);
+    const QString path = SettingsFilePath(m_registryKey, m_appName);
+    if (IsUsableSettingsFile(path)) return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    ReportSettingsOnce(m_reportedUnusable, QStringLiteral("the settings file %1 is not a regular file of at most "
+                                                          "1 MB; the recent-file list is neither read nor kept"));
+    return nullptr;
+}
+
+void CWinApp::CheckSettingsWritten(const QSettings& settings)
+{
+    if (settings.status() == QSettings::NoError) return;
+    ReportSettingsOnce(m_reportedUnwritable,
+                       QStringLiteral("cannot write the settings file %1; the recent-file list is not kept"));
+}
+
+// Once per cause: the same trouble at every save would only bury the first line.
+void CWinApp::ReportSettingsOnce(bool& reported, const QString& text)
+{
+    if (reported) return;
+    reported = true;
+    const QString path = DisplayPath(SettingsFilePath(m_registryKey, m_appName));
+    Print(stderr, m_appName.toLower() + QStringLiteral(": ") + text.arg(path) + '\n');
 }
 
 void CWinApp::LoadStdProfileSettings(int size)
 {
     m_recentFiles.emplace(QStringLiteral("Recent File List"), QStringLiteral("File%1"), size);
     auto settings = OpenSettings();
+    if (!settings) return;
     m_recentFiles->ReadList(*settings);
     m_previewPages = settings->value("Settings/PreviewPages", 0).toInt();
 }
@@ -189,10 +229,11 @@ void CWinApp::LoadStdProfileSettings(int size)
 void CWinApp::SaveStdProfileSettings()
 {
     if (!m_recentFiles || m_previewPages == 0) return;
-    // An unwritable settings file is not worth stopping for; the value is simply not kept.
     auto settings = OpenSettings();
+    if (!settings) return;
     settings->setValue("Settings/PreviewPages", m_previewPages);
     settings->sync();
+    CheckSettingsWritten(*settings);
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
@@ -230,7 +271,13 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
 void CWinApp::AddToRecentFileList(const QString& path)
 {
     if (!m_recentFiles) return;
-    m_recentFiles->AddAndStore(*OpenSettings(), path);
+    auto settings = OpenSettings();
+    if (!settings) {
+        m_recentFiles->Add(path);
+        return;
+    }
+    m_recentFiles->AddAndStore(*settings, path);
+    CheckSettingsWritten(*settings);
 }
 
 QStringList CWinApp::RecentFileNames() const
@@ -261,7 +308,13 @@ void CWinApp::OnOpenRecentFile()
     const QStringList names = RecentFileNames();
     if (index < 0 || index >= names.size()) return;
     if (OpenDocumentFile(names[index])) return;
-    m_recentFiles->RemoveAndStore(*OpenSettings(), names[index]);
+    auto settings = OpenSettings();
+    if (!settings) {
+        m_recentFiles->Remove(names[index]);
+        return;
+    }
+    m_recentFiles->RemoveAndStore(*settings, names[index]);
+    CheckSettingsWritten(*settings);
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
@@ -269,11 +322,20 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
     ui->Enable(static_cast<int>(ui->Id()) - ID_FILE_MRU_FILE1 < RecentFileNames().size());
 }
 
+CCommandLineInfo AfxParseCommandLine(int argc, char** argv)
+{
+    CCommandLineInfo info;
+    info.Parse(WithoutQtOptions(NativeArguments(argc, argv)));
+    return info;
+}
+
 int AfxWinMain(int argc, char** argv)
 {
+    IgnoreRelativeConfigHome();
     // Help, version and a bad option need no display. The application is
     // handed the same arguments, so it never meets them again.
-    const QStringList arguments = WithoutQtOptions(NativeArguments(argc, argv));
+    const QStringList nativeArguments = NativeArguments(argc, argv);
+    const QStringList arguments = WithoutQtOptions(nativeArguments);
     CCommandLineInfo info;
     info.Parse(arguments);
     const QString program = ProgramName(argv);
@@ -285,7 +347,12 @@ int AfxWinMain(int argc, char** argv)
     }
 
     std::atexit(AbandonWindowsAtExit);
-    QApplication application(argc, argv);
+    int qtArgc = 1 + QtArgumentCount(nativeArguments);
+    std::optional<QApplication> application;
+    {
+        const CPlatformGuard guard(program);
+        application.emplace(qtArgc, argv);
+    }
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->m_arguments = arguments;

@@ -41,7 +41,9 @@ public:
 
     // Names the settings store: organisation key, then the application's title.
     void SetRegistryKey(const QString& key);
-    // Reads the recent-file list of `size` names and "PreviewPages".
+    // Reads the recent-file list of `size` names and "PreviewPages". A settings
+    // file that is not a plain file of a sane size leaves the list empty and is
+    // never touched; the list then lives only as long as the program.
     void LoadStdProfileSettings(int size);
     // Writes "PreviewPages" when not 0. The recent-file list is merged into
     // the store whenever it changes, and not written here.
@@ -76,7 +78,12 @@ protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
 private:
-    std::unique_ptr<QSettings> OpenSettings() const;
+    // The settings store, or nullptr (said once on stderr) when its file is
+    // not one to read or write.
+    std::unique_ptr<QSettings> OpenSettings();
+    // Says once on stderr when what was just written did not reach the file.
+    void CheckSettingsWritten(const QSettings& settings);
+    void ReportSettingsOnce(bool& reported, const QString& text);
     CSingleDocTemplate* Template() const;
 
     QString m_appName;
@@ -85,12 +92,18 @@ private:
     int m_previewPages = 0;
     int m_exitCode = 0;
     bool m_ending = false;
+    bool m_reportedUnusable = false;
+    bool m_reportedUnwritable = false;
     std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
 };
 
 CWinApp* AfxGetApp();
 
+// The command line as AfxWinMain takes it, without Qt's own options.
+CCommandLineInfo AfxParseCommandLine(int argc, char** argv);
+
 // The program's entry: answers --help, --version and a bad option, makes the
 // Qt application, runs InitInstance and the message loop. File names on the
-// command line are taken as their bytes.
+// command line are taken as their bytes; Qt never sees what follows "--". No
+// usable display ends it with one line on stderr and status 1.
 int AfxWinMain(int argc, char** argv);

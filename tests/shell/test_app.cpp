@@ -1,6 +1,8 @@
 #include "appfixture.h"
+#include "framework/settingsfile.h"
 #include "playengine.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -506,26 +509,75 @@ TEST_F(App, PreviewPagesIsWrittenBackWhenNotZero)
     EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
 }
 
+struct BrokenSettingsCase {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    bool refused;  // never read or written, said once on stderr
+    bool holdsOld = false;  // its recent-file list names old.txt
+};
+
+// What is at the settings path after a run, to compare with what was there before.
+QString SettingsPathState(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.isSymLink()) return "link to " + info.symLinkTarget();
+    if (info.isDir()) return "folder of " + QString::number(QDir(file).entryList(QDir::NoDotAndDotDot).size());
+    struct stat status {};
+    if (::lstat(QFile::encodeName(file).constData(), &status) != 0) return "nothing";
+    if (S_ISFIFO(status.st_mode)) return "fifo";
+    return "file " + QString::fromLatin1(QCryptographicHash::hash(ReadFile(file), QCryptographicHash::Sha1).toHex());
+}
+
 TEST_F(App, ABrokenSettingsFileNeverStopsTheProgram)
 {
-    QString file;
-    {
-        AppSettings settings;
-        file = settings.fileName();
+    const QString file = SettingsFilePath(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QByteArray recentFileLine = "[Recent File List]\nFile1=" + QFile::encodeName(Path("old.txt")) + "\n";
+    const BrokenSettingsCase cases[] = {
+        {"garbage",
+         [](const QString& f) {
+             static const char garbage[] = "[Recent File List\n\x01\x02garbage=\xff\xfe\n=\n[[[";
+             WriteFile(f, QByteArray(garbage, sizeof garbage - 1));
+         },
+         false},
+        {"folder", [](const QString& f) { QDir().mkpath(f); }, true},
+        {"named pipe", [](const QString& f) { ::mkfifo(QFile::encodeName(f).constData(), 0600); }, true},
+        {"device", [](const QString& f) { QFile::link("/dev/null", f); }, true},
+        {"over 1 MB",
+         [&](const QString& f) { WriteFile(f, recentFileLine + QByteArray(kMaxSettingsBytes, ';')); }, true},
+        {"1 MB", [&](const QString& f) { WriteFile(f, recentFileLine.leftJustified(kMaxSettingsBytes, ';')); }, false,
+         true},
+    };
+    const QString refusal = "the settings file " + file + " is not a regular file of at most 1 MB";
+    WriteFile(Path("a.txt"), "");
+    WriteFile(Path("b.txt"), "");
+    for (const BrokenSettingsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(file);
+        const QString before = SettingsPathState(file);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Caption(), "Untitled - Tapstorm");
+        const QStringList stored = app->RecentFileNames();
+        EXPECT_TRUE(Open(Path("a.txt")));
+        EXPECT_TRUE(Open(Path("b.txt")));
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(app->RecentFileNames().mid(0, 2), (QStringList{FullPathOf(Path("b.txt")), FullPathOf(Path("a.txt"))}));
+        Stop();
+        const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+        if (c.refused) {
+            EXPECT_EQ(errors.count(refusal), 1) << errors.toStdString();
+            EXPECT_TRUE(stored.isEmpty()) << "read from it";
+            EXPECT_EQ(SettingsPathState(file), before) << "written to it";
+        } else {
+            EXPECT_FALSE(errors.contains(refusal)) << errors.toStdString();
+        }
+        if (c.holdsOld) {
+            EXPECT_EQ(stored, QStringList{Path("old.txt")});
+        }
+        if (QFileInfo(file).isDir() && !QFileInfo(file).isSymLink()) QDir(file).removeRecursively();
+        QFile::remove(file);
     }
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    static const char garbage[] = "[Recent File List\n\x01\x02garbage=\xff\xfe\n=\n[[[";
-    WriteFile(file, QByteArray(garbage, sizeof garbage - 1));
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(Caption(), "Untitled - Tapstorm");
-    Stop();
-    QFile::remove(file);
-    ASSERT_TRUE(QDir().mkpath(file)) << "a folder where the file should be";
-    ASSERT_TRUE(Start());
-    WriteFile(Path("z.txt"), "");
-    ASSERT_TRUE(Open(Path("z.txt")));
-    Stop();
-    QDir(file).removeRecursively();
 }
 
 struct CommandLineCase {
@@ -539,12 +591,16 @@ TEST_F(App, CommandLine)
 {
     WriteFile(Path("doc.txt"), "");
     WriteFile(Path("-dash.txt"), "");
+    WriteFile(Path("-"), "");
+    WriteFile(Path("new\nline\x7f.txt"), "");
     const CommandLineCase cases[] = {
         {"none", {}, true, "Untitled - Tapstorm"},
         {"file", {"doc.txt"}, true, "doc.txt - Tapstorm"},
         {"absolute", {Path("doc.txt")}, true, "doc.txt - Tapstorm"},
         {"firstFileWins", {"doc.txt", "other.txt"}, true, "doc.txt - Tapstorm"},
         {"afterDoubleDash", {"--", "-dash.txt"}, true, "-dash.txt - Tapstorm"},
+        {"loneDash", {"-"}, true, "- - Tapstorm"},
+        {"controlCharacters", {"new\nline\x7f.txt"}, true, "new\u240Aline\u2421.txt - Tapstorm"},
         {"missingFile", {"missing.txt"}, false, nullptr},
     };
     for (const CommandLineCase& c : cases) {
@@ -558,6 +614,18 @@ TEST_F(App, CommandLine)
         }
         Stop();
     }
+}
+
+// Control characters show in the title bar as visible stand-ins; the document
+// and the recent-file list keep the real name.
+TEST_F(App, ControlCharactersShowInTheTitleOnly)
+{
+    const QString name = QStringLiteral("tab\tbell\anl\n\u0085end.txt");
+    WriteFile(Path(name), "");
+    ASSERT_TRUE(Start({name}));
+    EXPECT_EQ(Caption(), QStringLiteral("tab\u2409bell\u2407nl\u240A\uFFFDend.txt - Tapstorm"));
+    EXPECT_EQ(Document()->GetPathName(), FullPathOf(Path(name)));
+    EXPECT_EQ(StoredRecentFile(1).toString(), FullPathOf(Path(name)));
 }
 
 TEST_F(App, ExitClosesWithoutAsking)

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <functional>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "programfixture.h"
@@ -106,6 +109,136 @@ TEST_F(Process, AnUnknownOptionWithoutADisplayIsAUsageError)
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_EQ(program.readAllStandardError(),
               "tapstorm: unrecognized option '--bogus'\nTry 'tapstorm --help' for more information.\n");
+}
+
+struct NoDisplayCase {
+    const char* name;
+    QStringList arguments;
+    QStringList environment;  // "NAME=value" set, "NAME" removed
+};
+
+// Without a display Qt would abort with a core dump; the program says so in one line.
+TEST_F(Process, NoUsableDisplayIsOneLineAndStatusOne)
+{
+    const NoDisplayCase cases[] = {
+        {"DISPLAY unset", {}, {"QT_QPA_PLATFORM=xcb"}},
+        {"no Wayland compositor", {}, {"QT_QPA_PLATFORM=wayland"}},
+        {"-platform without a value", {"-platform"}, {"QT_QPA_PLATFORM"}},
+        {"-platform after --", {"--", "-platform", "offscreen"}, {"QT_QPA_PLATFORM=xcb"}},
+    };
+    for (const NoDisplayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = Environment();
+        for (const QString& variable : c.environment) {
+            if (variable.contains('='))
+                environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+            else
+                environment.remove(variable);
+        }
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(home.path());
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(TAPSTORM_PROGRAM, c.arguments);
+        ASSERT_TRUE(program.waitForFinished(5000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "crashed";
+        EXPECT_EQ(program.exitCode(), 1);
+        const QByteArray errors = program.readAllStandardError();
+        EXPECT_TRUE(errors.startsWith("tapstorm: no usable display: ")) << errors.toStdString();
+        EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.endsWith('\n')) << errors.toStdString();
+    }
+}
+
+struct FileNameArgumentCase {
+    QStringList arguments;
+    const char* file;     // the document opened
+    const char* caption;  // as an xdotool pattern
+};
+
+// After "--" Qt's own options are file names, and a lone "-" is a file too.
+TEST_F(Process, DoubleDashAndDashAreFileNames)
+{
+    const FileNameArgumentCase cases[] = {
+        {{"--", "-display", "x"}, "-display", "^[-]display - Tapstorm$"},
+        {{"--", "-platform", "offscreen"}, "-platform", "^[-]platform - Tapstorm$"},
+        {{"-"}, "-", "^[-] - Tapstorm$"},
+    };
+    RequireServerTools();
+    if (IsSkipped()) return;
+    StartServer();
+    if (HasFatalFailure()) return;
+    for (const FileNameArgumentCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(home.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        StartProgram(c.arguments);
+        EXPECT_FALSE(WaitForWindow(c.caption).isEmpty()) << "no window";
+        ASSERT_TRUE(SignalAndWait(SIGTERM, 3000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(StoredRecentFile(1).toString(), QDir(home.path()).canonicalPath() + "/" + c.file);
+    }
+}
+
+struct SettingsPlaceCase {
+    const char* name;
+    std::function<QStringList(const QString& settingsFile)> prepare;  // returns variables for the program
+    const char* says;  // on stderr, once; nullptr: the recent file is stored instead
+    QString storedIn;  // the settings file written, under home
+};
+
+// Where the settings file cannot be used, the program starts, says so once,
+// and ends on the first SIGTERM.
+TEST_F(Process, SettingsThatCannotBeUsed)
+{
+    const QString blocker = home.filePath("blocker");
+    const QString inDotConfig = QStringLiteral(".config/%1/%2.conf")
+                                    .arg(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE));
+    const SettingsPlaceCase cases[] = {
+        {"named pipe",
+         [](const QString& f) {
+             QDir().mkpath(QFileInfo(f).absolutePath());
+             ::mkfifo(QFile::encodeName(f).constData(), 0600);
+             return QStringList();
+         },
+         "is not a regular file of at most 1 MB", {}},
+        // Taken as it stands, it would put the settings in the working directory.
+        {"relative XDG_CONFIG_HOME", [](const QString&) { return QStringList{"XDG_CONFIG_HOME=relative"}; },
+         nullptr, inDotConfig},
+        {"unwritable location",
+         [&](const QString&) {
+             QFile(blocker).open(QIODevice::WriteOnly);
+             return QStringList{"XDG_CONFIG_HOME=" + blocker + "/config"};
+         },
+         "cannot write the settings file", {}},
+    };
+    forwardErrors = false;
+    for (const SettingsPlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment extra;
+        extra.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const QString& variable : c.prepare(SettingsFile()))
+            extra.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        StartProgram({"a.tap"}, extra);
+        QByteArray errors;
+        EXPECT_TRUE(WaitFor([&] {
+            program.waitForReadyRead(50);
+            errors += program.readAllStandardError();
+            if (c.says) return errors.contains(c.says);
+            QSettings settings(home.filePath(c.storedIn), QSettings::IniFormat);
+            return settings.value("Recent File List/File1").toString() == openedFile;
+        }, 5000)) << errors.toStdString();
+        ASSERT_TRUE(SignalAndWait(SIGTERM, 1000)) << "still running a second after SIGTERM";
+        errors += program.readAllStandardError();
+        EXPECT_EQ(program.exitCode(), 0);
+        if (c.says) {
+            EXPECT_EQ(errors.count(c.says), 1) << errors.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(home.filePath("relative"))) << "settings in the working directory";
+        QFile::remove(SettingsFile());
+        QFile::remove(blocker);
+    }
 }
 
 // The name goes through a shell, since QProcess passes arguments as text. Qt's

@@ -5,7 +5,11 @@
 
 #include "x11fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <cerrno>
+#include <sys/resource.h>
 
 namespace {
 
@@ -72,10 +76,27 @@ protected:
     void StartLocked(const QStringList& extra = {})
     {
         StartProgram({"--child-lock"}, extra);
-        ASSERT_TRUE(WaitFor([&] { return Screen(QRect(0, screenSize.height() / 2, screenSize.width(), 10)) ==
-                                         Filled(QSize(screenSize.width(), 10), kLightBlue); }))
-            << "the lock does not cover the screen";
+        ASSERT_TRUE(WaitFor([&] { return Covered(); })) << "the lock does not cover the screen";
     }
+
+    // The locked toy: the one child of the process the test started (its
+    // supervisor); 0 while there is none.
+    pid_t LockedToy() const
+    {
+        const QString pid = QString::number(program.processId());
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!children.open(QIODevice::ReadOnly)) return 0;
+        const QList<QByteArray> pids = children.readAll().trimmed().split(' ');
+        return pids.size() == 1 ? static_cast<pid_t>(pids[0].toInt()) : 0;
+    }
+
+    bool Covered()
+    {
+        return Screen(QRect(0, screenSize.height() / 2, screenSize.width(), 10)) ==
+               Filled(QSize(screenSize.width(), 10), kLightBlue);
+    }
+
+    static bool IsGone(pid_t pid) { return ::kill(pid, 0) == -1 && errno == ESRCH; }
 
     QString sentinel;
     QByteArray errors;
@@ -118,6 +139,62 @@ TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+// Killed by a fault or by force, the locked toy is started again by its
+// supervisor: a new lock covers the screen and holds the grabs within a second.
+TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
+{
+    const rlimit noCoreDumps{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCoreDumps), 0) << "a core dump would only slow the restart down";
+    StartServer(kScreen);
+    StartWindowManager();
+    // A sanitizer build would report the fault at length before it ends.
+    StartLocked({"ASAN_OPTIONS=handle_segv=0"});
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    std::vector<pid_t> toys{LockedToy()};
+    ASSERT_GT(toys.back(), 0) << "no supervised toy";
+    for (const int signal : {SIGSEGV, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const pid_t crashed = toys.back();
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(::kill(crashed, signal), 0);
+        const auto lockedAgain = [&] {
+            const pid_t toy = LockedToy();
+            return toy > 0 && toy != crashed && GrabsHeldByProgram() && Covered();
+        };
+        ASSERT_TRUE(WaitFor(lockedAgain, 5000)) << "no new lock";
+        EXPECT_LE(timer.elapsed(), 1000) << "locked again after " << timer.elapsed() << " ms";
+        toys.push_back(LockedToy());
+    }
+    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    for (const pid_t toy : toys) EXPECT_TRUE(IsGone(toy)) << toy << " is left running";
+    errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("killed by signal 11")) << errors.toStdString();
+    EXPECT_EQ(errors.count("starting it again"), 2) << errors.toStdString();
+}
+
+// An end signal to the supervisor ends the toy as it ends a toy on its own, and
+// nothing starts again.
+TEST_F(ChildLockX11, EndSignalsToTheSupervisorEndTheLock)
+{
+    StartServer(kScreen);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        StartLocked();
+        ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+        const pid_t toy = LockedToy();
+        ASSERT_GT(toy, 0);
+        ASSERT_TRUE(SignalAndWait(signal, 3000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(IsGone(toy));
+        EXPECT_FALSE(GrabsHeldByProgram());
+    }
 }
 
 // One wide screen split into two RandR monitors: Qt sees two screens.
