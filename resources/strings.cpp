@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -28,26 +30,26 @@ constexpr StringResource kStrings[] = {
     {ID_NEXT_PANE, "Switch to the next pane\nNext Pane"},
     {ID_PREV_PANE, "Switch to the previous pane\nPrevious Pane"},
     // The framework's own texts, shown by the File commands.
-    {AFX_IDS_OPENFILE, "Open"},
-    {AFX_IDS_SAVEFILE, "Save As"},
-    {AFX_IDS_ALLFILTER, "All Files (*.*)"},
-    {AFX_IDS_UNTITLED, "Untitled"},
-    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
-    {AFX_IDP_FILE_REPLACE, "%1 already exists.\nDo you want to replace it?"},
-    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
-    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
-    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
-    {AFX_IDP_RESOURCE_UNAVAILABLE, "A required resource was unavailable."},
-    {AFX_IDP_COMMAND_FAILURE, "The command could not be carried out."},
-    {AFX_IDP_FILE_GENERIC, "An unexpected error occurred while accessing %1."},
-    {AFX_IDP_FILE_NOT_FOUND, "%1 was not found."},
-    {AFX_IDP_FILE_BAD_PATH, "%1 contains an invalid path."},
-    {AFX_IDP_FILE_TOO_MANY_OPEN, "%1 could not be opened because there are too many open files."},
-    {AFX_IDP_FILE_ACCESS_DENIED, "Access to %1 was denied."},
-    {AFX_IDP_FILE_SHARING, "A sharing violation occurred while accessing %1."},
-    {AFX_IDP_FILE_DISK_FULL, "The disk is full, so %1 could not be written."},
-    {AFX_IDP_FILE_IS_DIRECTORY, "%1 is a folder, not a file."},
-    {AFX_IDP_FILE_NOT_REGULAR, "%1 is not a regular file."},
+    {AFX_IDS_OPENFILE, QT_TRANSLATE_NOOP("StringTable", "Open")},
+    {AFX_IDS_SAVEFILE, QT_TRANSLATE_NOOP("StringTable", "Save As")},
+    {AFX_IDS_ALLFILTER, QT_TRANSLATE_NOOP("StringTable", "All Files (*.*)")},
+    {AFX_IDS_UNTITLED, QT_TRANSLATE_NOOP("StringTable", "Untitled")},
+    {AFX_IDP_ASK_TO_SAVE, QT_TRANSLATE_NOOP("StringTable", "Save changes to %1?")},
+    {AFX_IDP_FILE_REPLACE, QT_TRANSLATE_NOOP("StringTable", "%1 already exists.\nDo you want to replace it?")},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, QT_TRANSLATE_NOOP("StringTable", "Failed to open document.")},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, QT_TRANSLATE_NOOP("StringTable", "Failed to save document.")},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, QT_TRANSLATE_NOOP("StringTable", "Failed to create empty document.")},
+    {AFX_IDP_RESOURCE_UNAVAILABLE, QT_TRANSLATE_NOOP("StringTable", "A required resource was unavailable.")},
+    {AFX_IDP_COMMAND_FAILURE, QT_TRANSLATE_NOOP("StringTable", "The command could not be carried out.")},
+    {AFX_IDP_FILE_GENERIC, QT_TRANSLATE_NOOP("StringTable", "An unexpected error occurred while accessing %1.")},
+    {AFX_IDP_FILE_NOT_FOUND, QT_TRANSLATE_NOOP("StringTable", "%1 was not found.")},
+    {AFX_IDP_FILE_BAD_PATH, QT_TRANSLATE_NOOP("StringTable", "%1 contains an invalid path.")},
+    {AFX_IDP_FILE_TOO_MANY_OPEN, QT_TRANSLATE_NOOP("StringTable", "%1 could not be opened because there are too many open files.")},
+    {AFX_IDP_FILE_ACCESS_DENIED, QT_TRANSLATE_NOOP("StringTable", "Access to %1 was denied.")},
+    {AFX_IDP_FILE_SHARING, QT_TRANSLATE_NOOP("StringTable", "A sharing violation occurred while accessing %1.")},
+    {AFX_IDP_FILE_DISK_FULL, QT_TRANSLATE_NOOP("StringTable", "The disk is full, so %1 could not be written.")},
+    {AFX_IDP_FILE_IS_DIRECTORY, QT_TRANSLATE_NOOP("StringTable", "%1 is a folder, not a file.")},
+    {AFX_IDP_FILE_NOT_REGULAR, QT_TRANSLATE_NOOP("StringTable", "%1 is not a regular file.")},
 };
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "fileaccess.h"
 #include "filedialog.h"
 #include "framewnd.h"
+#include "translations.h"
 #include "resources.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ bool Print(FILE* stream, const QString& text)
 int PrintAnswer(const QString& text, const QString& program)
 {
     if (Print(stdout, text)) return 0;
-    Print(stderr, QStringLiteral("%1: write error\n").arg(program));
+    Print(stderr, QCoreApplication::translate("CommandLine", "%1: write error\n").arg(program));
     return 1;
 }
 
@@ -84,6 +86,19 @@ QStringList WithoutQtOptions(const QStringList& arguments)
         }
     }
     return ours;
+}
+
+// Help, version and a bad option need no display, only translations, which
+// need an application object: a core one serves.
+int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info)
+{
+    QCoreApplication core(argc, argv);
+    AfxLoadTranslations(QLocale().uiLanguages());
+    const QString program = ProgramName(argv);
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
+    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
+    Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+    return 2;
 }
 
 // A process ending through exit() from inside the event loop (Qt does so
@@ -276,16 +291,13 @@ int AfxWinMain(int argc, char** argv)
     const QStringList arguments = WithoutQtOptions(NativeArguments(argc, argv));
     CCommandLineInfo info;
     info.Parse(arguments);
-    const QString program = ProgramName(argv);
-    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
-    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
-    if (info.m_shellCommand == CCommandLineInfo::BadOption) {
-        Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
-        return 2;
-    }
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp || info.m_shellCommand == CCommandLineInfo::AppVersion ||
+        info.m_shellCommand == CCommandLineInfo::BadOption)
+        return AnswerWithoutWindow(argc, argv, info);
 
     std::atexit(AbandonWindowsAtExit);
     QApplication application(argc, argv);
+    AfxLoadTranslations(QLocale().uiLanguages());
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->m_arguments = arguments;
