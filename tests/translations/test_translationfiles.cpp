@@ -188,6 +188,38 @@ TEST(TranslationFiles, EveryListedLanguageIsInTheProgram)
     EXPECT_EQ(AvailableTranslations(), languages);
 }
 
+qsizetype Matches(const QString& pattern, const QString& text)
+{
+    qsizetype count = 0;
+    for (auto it = QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text); it.hasNext();
+         it.next())
+        ++count;
+    return count;
+}
+
+// The menu entry and the store listing speak every language the program does:
+// each text the entry has in English but the program's name, and the listing's
+// summary and description paragraphs.
+TEST(TranslationFiles, TheDesktopEntryAndMetainfoCarryEveryLanguage)
+{
+    const QString entry = QString::fromUtf8(Contents(TAPSTORM_SOURCE_DIR "/resources/org.tapstorm.Tapstorm.desktop.in"));
+    const QString metainfo = QString::fromUtf8(Contents(TAPSTORM_SOURCE_DIR "/resources/org.tapstorm.Tapstorm.metainfo.xml"));
+    const QString description = metainfo.section(QLatin1String("</description>"), 0, 0);
+    ASSERT_FALSE(entry.isEmpty());
+    ASSERT_FALSE(description.isEmpty());
+    const qsizetype englishTexts = Matches(QStringLiteral("^(Name|GenericName|Comment|Keywords)=.+$"), entry) - 1;
+    const qsizetype englishParagraphs = description.count(QLatin1String("<p>"));
+    for (const QString& language : Languages()) {
+        const std::string name = language.toStdString();
+        EXPECT_EQ(Matches(QStringLiteral("^(Name|GenericName|Comment|Keywords)\\[%1\\]=.+$").arg(language), entry),
+                  englishTexts)
+            << "desktop entry, " << name;
+        const QString tag = QStringLiteral(" xml:lang=\"%1\">").arg(language);
+        EXPECT_EQ(metainfo.count(QStringLiteral("<summary") + tag), 1) << "metainfo summary, " << name;
+        EXPECT_EQ(description.count(QStringLiteral("<p") + tag), englishParagraphs) << "metainfo description, " << name;
+    }
+}
+
 TEST(ChooseTranslation, TakesTheFirstLanguageItSpeaksAndStopsAtEnglish)
 {
     const struct {
