@@ -6,7 +6,8 @@ namespace {
 
 constexpr DialogControlResource kAboutControls[] = {
     {DialogControlKind::Icon, IDC_STATIC, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, false, false},
-    {DialogControlKind::StaticText, IDC_STATIC, QT_TRANSLATE_NOOP("Dialog", "Tapstorm Version 1.0"), 0, 40, 10, 119, 8, true, false},
+    {DialogControlKind::StaticText, IDC_STATIC, QT_TRANSLATE_NOOP("Dialog", "Tapstorm Version 1.0"), 0, 40, 10, 119, 8,
+     true, false},
     {DialogControlKind::StaticText, IDC_STATIC, "Copyright (C) 2026 Tapstorm", 0, 40, 25, 119, 8, true, false},
     {DialogControlKind::DefaultPushButton, IDOK, QT_TRANSLATE_NOOP("Dialog", "OK"), 0, 178, 7, 32, 14, true, true},
 };

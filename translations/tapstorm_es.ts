@@ -314,5 +314,91 @@ Do you want to replace it?</source>
         <source>%1 is not a regular file.</source>
         <translation>%1 no es un archivo normal.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Empezar un dibujo nuevo
+Nuevo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Abrir un documento existente
+Abrir</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Cerrar el documento
+Cerrar</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Guardar el documento
+Guardar</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Guardar el documento con un nombre nuevo
+Guardar como</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Abrir este documento</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copiar la selección al portapapeles
+Copiar</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Mover la selección al portapapeles
+Cortar</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Insertar el contenido del portapapeles
+Pegar</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Deshacer la última acción
+Deshacer</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Mostrar el nombre y la versión del programa
+Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Salir de Tapstorm
+Salir</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Cambiar al panel siguiente
+Panel siguiente</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Cambiar al panel anterior
+Panel anterior</translation>
+    </message>
 </context>
 </TS>

@@ -315,5 +315,91 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>%1 is not a regular file.</source>
         <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Commencer un nouveau dessin
+Nouveau</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Fermer le document
+Fermer</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Enregistrer le document
+Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Enregistrer le document sous un nouveau nom
+Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Ouvrir ce document</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copier la sélection dans le presse-papiers
+Copier</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Déplacer la sélection dans le presse-papiers
+Couper</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Insérer le contenu du presse-papiers
+Coller</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Annuler la dernière action
+Annuler</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Afficher le nom et la version du programme
+À propos</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Quitter Tapstorm
+Quitter</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Passer au volet suivant
+Volet suivant</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Passer au volet précédent
+Volet précédent</translation>
+    </message>
 </context>
 </TS>

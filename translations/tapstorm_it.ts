@@ -314,5 +314,91 @@ Sostituirlo?</translation>
         <source>%1 is not a regular file.</source>
         <translation>%1 non è un file normale.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Inizia un nuovo disegno
+Nuovo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Apri un documento esistente
+Apri</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Chiudi il documento
+Chiudi</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Salva il documento
+Salva</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Salva il documento con un nuovo nome
+Salva come</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Apri questo documento</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copia la selezione negli appunti
+Copia</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Sposta la selezione negli appunti
+Taglia</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Inserisci il contenuto degli appunti
+Incolla</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Annulla l’ultima azione
+Annulla</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Mostra il nome e la versione del programma
+Informazioni</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Esci da Tapstorm
+Esci</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Passa al riquadro successivo
+Riquadro successivo</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Passa al riquadro precedente
+Riquadro precedente</translation>
+    </message>
 </context>
 </TS>

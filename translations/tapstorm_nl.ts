@@ -315,5 +315,91 @@ Wilt u het vervangen?</translation>
         <source>%1 is not a regular file.</source>
         <translation>%1 is geen gewoon bestand.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Een nieuwe tekening beginnen
+Nieuw</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Een bestaand document openen
+Openen</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Het document sluiten
+Sluiten</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Het document opslaan
+Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Het document onder een nieuwe naam opslaan
+Opslaan als</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dit document openen</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>De selectie naar het klembord kopiëren
+Kopiëren</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>De selectie naar het klembord verplaatsen
+Knippen</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>De inhoud van het klembord invoegen
+Plakken</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>De laatste handeling ongedaan maken
+Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>De naam en versie van het programma tonen
+Over</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Tapstorm afsluiten
+Afsluiten</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Naar het volgende deelvenster gaan
+Volgend deelvenster</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Naar het vorige deelvenster gaan
+Vorig deelvenster</translation>
+    </message>
 </context>
 </TS>

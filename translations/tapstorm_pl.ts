@@ -314,5 +314,91 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 is not a regular file.</source>
         <translation>%1 nie jest zwykłym plikiem.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Zacznij nowy obrazek
+Nowy</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Otwórz istniejący dokument
+Otwórz</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Zamknij dokument
+Zamknij</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Zapisz dokument
+Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Zapisz dokument pod nową nazwą
+Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Otwórz ten dokument</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Skopiuj zaznaczenie do schowka
+Kopiuj</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Przenieś zaznaczenie do schowka
+Wytnij</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Wstaw zawartość schowka
+Wklej</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Cofnij ostatnią czynność
+Cofnij</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Pokaż nazwę i wersję programu
+O programie</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Zakończ Tapstorm
+Zakończ</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Przejdź do następnego panelu
+Następny panel</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Przejdź do poprzedniego panelu
+Poprzedni panel</translation>
+    </message>
 </context>
 </TS>

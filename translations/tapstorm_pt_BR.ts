@@ -314,5 +314,91 @@ Deseja substituí-lo?</translation>
         <source>%1 is not a regular file.</source>
         <translation>%1 não é um arquivo comum.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Começar um desenho novo
+Novo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Abrir um documento existente
+Abrir</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Fechar o documento
+Fechar</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Salvar o documento
+Salvar</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Salvar o documento com um novo nome
+Salvar como</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Abrir este documento</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copiar a seleção para a área de transferência
+Copiar</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Mover a seleção para a área de transferência
+Recortar</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Inserir o conteúdo da área de transferência
+Colar</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Desfazer a última ação
+Desfazer</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Mostrar o nome e a versão do programa
+Sobre</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Sair do Tapstorm
+Sair</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Mudar para o painel seguinte
+Próximo painel</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Mudar para o painel anterior
+Painel anterior</translation>
+    </message>
 </context>
 </TS>

@@ -45,7 +45,8 @@ constexpr const char* kUsageParts[] = {
                       "from the \"sounds\" folder in the working directory.\n"
                       "FILE is opened as the document (nothing is read from it).\n\n"),
     QT_TRANSLATE_NOOP("CommandLine",
-                      "      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds\n"
+                      "      --child-lock  start with the child lock on; to leave, hold "
+                      "Ctrl+Alt+Shift+P for 3 seconds\n"
                       "                    Every screen is covered and every key and click draws. On X11\n"
                       "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
                       "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"

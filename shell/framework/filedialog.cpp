@@ -23,7 +23,8 @@ bool ConfirmReplace(const QString& path)
 {
     const QByteArray fullPath = DisplayPath(path).toUtf8();
     const std::string_view argument(fullPath.constData(), static_cast<std::size_t>(fullPath.size()));
-    const std::string text = FormatMessageText(AfxLoadString(AFX_IDP_FILE_REPLACE).toStdString(), std::span(&argument, 1));
+    const std::string text =
+        FormatMessageText(AfxLoadString(AFX_IDP_FILE_REPLACE).toStdString(), std::span(&argument, 1));
     return AfxMessageBox(QString::fromUtf8(text.c_str()), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
