@@ -9,24 +9,25 @@
 namespace {
 
 // Where the build puts the compiled translations into the program.
-const QString kFolder = QStringLiteral(":/i18n");
-const QString kPrefix = QStringLiteral("tapstorm_");
+constexpr QLatin1String kFolder(":/i18n");
+constexpr QLatin1String kPrefix("tapstorm_");
 
 QString FileOf(const QString& language)
 {
-    return kFolder + QLatin1Char('/') + kPrefix + language + QStringLiteral(".qm");
+    return QStringLiteral("%1/%2%3.qm").arg(kFolder, kPrefix, language);
 }
 
+// Not owned by an application object: they outlive one made only to answer --help.
 QTranslator& OwnTranslator()
 {
-    static QTranslator* const translator = new QTranslator(QCoreApplication::instance());
-    return *translator;
+    static QTranslator translator;
+    return translator;
 }
 
 QTranslator& QtTranslator()
 {
-    static QTranslator* const translator = new QTranslator(QCoreApplication::instance());
-    return *translator;
+    static QTranslator translator;
+    return translator;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ QString AfxLoadTranslations(const QStringList& uiLanguages)
 QStringList AvailableTranslations()
 {
     QStringList languages;
-    for (const QString& name : QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+    for (const QString& name : QDir(kFolder).entryList({QStringLiteral("%1*.qm").arg(kPrefix)}, QDir::Files, QDir::Name))
         languages << name.mid(kPrefix.size()).chopped(3);
     return languages;
 }

@@ -92,7 +92,8 @@ QStringList WithoutQtOptions(const QStringList& arguments)
 // need an application object: a core one serves.
 int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info)
 {
-    QCoreApplication core(argc, argv);
+    std::optional<QCoreApplication> core;
+    if (!QCoreApplication::instance()) core.emplace(argc, argv);
     AfxLoadTranslations(QLocale().uiLanguages());
     const QString program = ProgramName(argv);
     if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
