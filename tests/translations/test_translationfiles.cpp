@@ -139,8 +139,8 @@ TEST(TranslationFiles, EveryEntryIsTranslated)
 }
 
 // What the code does with a text: fills in %1, shows the part after a tab as
-// the shortcut, underlines one letter, splits table strings into fields at
-// line breaks, prints help lines one after another.
+// the shortcut, underlines one letter, finds a filter's pattern, splits table
+// strings into fields at line breaks, prints help lines one after another.
 TEST(TranslationFiles, EveryTranslationKeepsWhatTheProgramRelies)
 {
     for (const QString& language : Languages()) {
@@ -151,6 +151,10 @@ TEST(TranslationFiles, EveryTranslationKeepsWhatTheProgramRelies)
             EXPECT_EQ(ShortcutKey(text), ShortcutKey(message.source)) << where;
             EXPECT_EQ(AcceleratorCount(text), AcceleratorCount(message.source)) << where;
             EXPECT_EQ(text.endsWith(QLatin1Char('\n')), message.source.endsWith(QLatin1Char('\n'))) << where;
+            // A file dialog's filter finds its patterns in parentheses.
+            if (message.source.contains(QLatin1String("(*.*)"))) {
+                EXPECT_TRUE(text.contains(QLatin1String("(*.*)"))) << where;
+            }
             // The string table's line breaks separate fields (a prompt and its tooltip); help text may rewrap.
             if (message.context != QLatin1String("CommandLine")) {
                 EXPECT_EQ(text.count(QLatin1Char('\n')), message.source.count(QLatin1Char('\n'))) << where;
