@@ -5,7 +5,7 @@ JOBS ?= 2
 SAN_DIR ?= build-sanitize
 DEB_DIR ?= build-deb
 
-.PHONY: all deps build run test bench sanitize install deb clean
+.PHONY: all deps build run test bench translations sanitize install deb clean
 
 all: build
 
@@ -28,6 +28,11 @@ test: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+# Brings translations/*.ts up to date with the texts in the code (lupdate); then
+# translate what it marked unfinished. The test suite fails until every entry is done.
+translations: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

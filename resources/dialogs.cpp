@@ -1,16 +1,19 @@
 #include "resources.h"
 
+#include <QtGlobal>
+
 namespace {
 
 constexpr DialogControlResource kAboutControls[] = {
     {DialogControlKind::Icon, IDC_STATIC, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, false, false},
-    {DialogControlKind::StaticText, IDC_STATIC, "Tapstorm Version 1.0", 0, 40, 10, 119, 8, true, false},
+    {DialogControlKind::StaticText, IDC_STATIC, QT_TRANSLATE_NOOP("Dialog", "Tapstorm Version 1.0"), 0, 40, 10, 119, 8,
+     true, false},
     {DialogControlKind::StaticText, IDC_STATIC, "Copyright (C) 2026 Tapstorm", 0, 40, 25, 119, 8, true, false},
-    {DialogControlKind::DefaultPushButton, IDOK, "OK", 0, 178, 7, 32, 14, true, true},
+    {DialogControlKind::DefaultPushButton, IDOK, QT_TRANSLATE_NOOP("Dialog", "OK"), 0, 178, 7, 32, 14, true, true},
 };
 
 constexpr DialogResource kAboutBox = {
-    "About Tapstorm",
+    QT_TRANSLATE_NOOP("Dialog", "About Tapstorm"),
     0, 0, 217, 55,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     8, "MS Sans Serif",

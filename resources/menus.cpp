@@ -1,36 +1,38 @@
 #include "resources.h"
 
+#include <QtGlobal>
+
 namespace {
 
 constexpr MenuItemResource kFileItems[] = {
-    {"&New\tCtrl+N", ID_FILE_NEW, false},
-    {"&Open...\tCtrl+O", ID_FILE_OPEN, false},
-    {"&Save\tCtrl+S", ID_FILE_SAVE, false},
-    {"Save &As...", ID_FILE_SAVE_AS, false},
+    {QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE, false},
+    {QT_TRANSLATE_NOOP("Menu", "Save &As..."), ID_FILE_SAVE_AS, false},
     {nullptr, 0, false},
     // Placeholder: the recent-file list takes its place while it holds names.
-    {"Recent File", ID_FILE_MRU_FILE1, true},
+    {QT_TRANSLATE_NOOP("Menu", "Recent File"), ID_FILE_MRU_FILE1, true},
     {nullptr, 0, false},
-    {"Child &Lock", ID_FILE_CHILD_LOCK, false},
-    {"E&xit", ID_APP_EXIT, false},
+    {QT_TRANSLATE_NOOP("Menu", "Child &Lock"), ID_FILE_CHILD_LOCK, false},
+    {QT_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT, false},
 };
 
 constexpr MenuItemResource kEditItems[] = {
-    {"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"), ID_EDIT_UNDO, false},
     {nullptr, 0, false},
-    {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
-    {"&Copy\tCtrl+C", ID_EDIT_COPY, false},
-    {"&Paste\tCtrl+V", ID_EDIT_PASTE, false},
+    {QT_TRANSLATE_NOOP("Menu", "Cu&t\tCtrl+X"), ID_EDIT_CUT, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"), ID_EDIT_COPY, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Paste\tCtrl+V"), ID_EDIT_PASTE, false},
 };
 
 constexpr MenuItemResource kHelpItems[] = {
-    {"&About Tapstorm...", ID_APP_ABOUT, false},
+    {QT_TRANSLATE_NOOP("Menu", "&About Tapstorm..."), ID_APP_ABOUT, false},
 };
 
 constexpr PopupResource kMainMenu[] = {
-    {"&File", kFileItems},
-    {"&Edit", kEditItems},
-    {"&Help", kHelpItems},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), kFileItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpItems},
 };
 
 }  // namespace

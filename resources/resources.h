@@ -81,6 +81,12 @@ inline constexpr int AFX_IDP_FILE_DISK_FULL = 61462;
 inline constexpr int AFX_IDP_FILE_IS_DIRECTORY = 61463;
 inline constexpr int AFX_IDP_FILE_NOT_REGULAR = 61464;     // a pipe, device or socket
 
+// The contexts the tables' texts are translated under; the tables mark their
+// texts with the same names (QT_TRANSLATE_NOOP needs them spelled out).
+inline constexpr char kStringTableContext[] = "StringTable";
+inline constexpr char kMenuContext[] = "Menu";
+inline constexpr char kDialogContext[] = "Dialog";
+
 struct StringResource {
     int id;
     const char* text;

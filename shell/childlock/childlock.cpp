@@ -71,7 +71,7 @@ CChildLock::~CChildLock()
 void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
-    m_idle = std::make_unique<CIdleInhibitor>(QStringLiteral("Child lock is on"));
+    m_idle = std::make_unique<CIdleInhibitor>(ChildLock::tr("Child lock is on"));
     connect(m_idle.get(), &CIdleInhibitor::Changed, this, [this] {
         UpdateFacts([this](LockFacts& facts) { facts.screenKeptOn = m_idle->KeepsScreenOn(); });
     });
@@ -146,22 +146,22 @@ void CChildLock::OnShortcutsChanged()
         anyActive |= inhibitor->GetState() == CShortcutInhibitor::State::Active;
         anyPaused |= inhibitor->IsPaused();
         offered &= inhibitor->GetState() != CShortcutInhibitor::State::NotOffered;
-        window->SetCornerMark(inhibitor->IsPaused() ? QStringLiteral("Lock paused") : QString());
+        window->SetCornerMark(inhibitor->IsPaused() ? ChildLock::tr("Lock paused") : QString());
     }
     if (inhibitors == 0) return;
     if (anyPaused != m_paused) {
         m_paused = anyPaused;
-        Report(anyPaused ? QStringLiteral("child lock paused: the compositor took its shortcuts back; asking again")
-                         : QStringLiteral("child lock: the compositor holds back its shortcuts again"));
+        Report(anyPaused ? ChildLock::tr("child lock paused: the compositor took its shortcuts back; asking again")
+                         : ChildLock::tr("child lock: the compositor holds back its shortcuts again"));
     }
     UpdateFacts([&](LockFacts& facts) {
         facts.keyboardClosed = anyActive && !anyPaused;
         if (!offered)
-            facts.keyboardProblem = QStringLiteral("the compositor does not offer to hold back its shortcuts.");
+            facts.keyboardProblem = ChildLock::tr("the compositor does not offer to hold back its shortcuts.");
         else if (anyPaused)
-            facts.keyboardProblem = QStringLiteral("the compositor took its shortcuts back; asking again.");
+            facts.keyboardProblem = ChildLock::tr("the compositor took its shortcuts back; asking again.");
         else
-            facts.keyboardProblem = QStringLiteral("the compositor has not agreed to hold back its shortcuts.");
+            facts.keyboardProblem = ChildLock::tr("the compositor has not agreed to hold back its shortcuts.");
     });
 }
 
@@ -175,7 +175,7 @@ void CChildLock::TryGrab()
     m_grabWindow = result == GrabResult::Held ? target : nullptr;
     UpdateFacts([result](LockFacts& facts) {
         facts.keyboardClosed = result == GrabResult::Held;
-        facts.keyboardProblem = QString::fromLatin1(GrabProblemText(result));
+        facts.keyboardProblem = ChildLock::tr(GrabProblemText(result));
     });
     if (result == GrabResult::Busy || result == GrabResult::NotViewable) m_grabSoon.start(kGrabRetryMs);
 }

@@ -12,6 +12,7 @@ public:
 
     // Empty text hides the mark.
     void SetText(const QString& text);
+    const QString& Text() const { return m_text; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "startscreen.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -17,17 +18,17 @@ LockFacts FactsOfThisSession()
                                                                                      Qt::CaseInsensitive);
     switch (facts.session) {
     case LockFacts::Session::X11:
-        facts.keyboardProblem = QStringLiteral("the keyboard grab has not been granted.");
+        facts.keyboardProblem = ChildLock::tr("the keyboard grab has not been granted.");
         break;
     case LockFacts::Session::Xwayland:
-        facts.keyboardProblem = QStringLiteral("running through Xwayland, which cannot stop the compositor's "
-                                               "shortcuts.");
+        facts.keyboardProblem =
+            ChildLock::tr("running through Xwayland, which cannot stop the compositor's shortcuts.");
         break;
     case LockFacts::Session::Wayland:
-        facts.keyboardProblem = QStringLiteral("the compositor has not agreed to hold back its shortcuts.");
+        facts.keyboardProblem = ChildLock::tr("the compositor has not agreed to hold back its shortcuts.");
         break;
     case LockFacts::Session::Other:
-        facts.keyboardProblem = QStringLiteral("this display cannot keep the keyboard to one window.");
+        facts.keyboardProblem = ChildLock::tr("this display cannot keep the keyboard to one window.");
         break;
     }
     return facts;
@@ -36,21 +37,22 @@ LockFacts FactsOfThisSession()
 QString StartScreenText(const LockFacts& facts)
 {
     QStringList lines;
-    lines << QStringLiteral("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
-    QString always = QStringLiteral("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys");
+    lines << ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
     if (facts.gnome && facts.session == LockFacts::Session::Wayland)
-        always += QStringLiteral("; GNOME's Super+Escape gives the desktop its shortcuts back");
-    lines << always + QLatin1Char('.');
-    if (facts.keyboardClosed)
-        lines << QStringLiteral("The desktop's shortcuts (Alt+Tab, Alt+F4, Super) are closed.");
+        lines << ChildLock::tr("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys; "
+                               "GNOME's Super+Escape gives the desktop its shortcuts back.");
     else
-        lines << QStringLiteral("The keyboard is NOT locked: ") + facts.keyboardProblem +
-                     QStringLiteral(" Alt+Tab, Alt+F4 and Super still reach the desktop.");
-    if (!facts.screenKeptOn) lines << QStringLiteral("The screen may blank when nobody touches the keyboard or mouse.");
+        lines << ChildLock::tr("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys.");
+    if (facts.keyboardClosed)
+        lines << ChildLock::tr("The desktop's shortcuts (Alt+Tab, Alt+F4, Super) are closed.");
+    else
+        lines << ChildLock::tr("The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.")
+                     .arg(facts.keyboardProblem);
+    if (!facts.screenKeptOn) lines << ChildLock::tr("The screen may blank when nobody touches the keyboard or mouse.");
     return lines.join(QLatin1Char('\n'));
 }
 
 QString NotLockedLine(const LockFacts& facts)
 {
-    return QStringLiteral("child lock: the keyboard is not locked: ") + facts.keyboardProblem;
+    return ChildLock::tr("child lock: the keyboard is not locked: %1").arg(facts.keyboardProblem);
 }

@@ -4,7 +4,13 @@
 // that learns something (the grab, a compositor, the screen saver) only
 // sets a field.
 
+#include <QCoreApplication>
 #include <QString>
+
+// The context the child lock's texts are translated under.
+struct ChildLock {
+    Q_DECLARE_TR_FUNCTIONS(ChildLock)
+};
 
 struct LockFacts {
     enum class Session { X11, Xwayland, Wayland, Other };

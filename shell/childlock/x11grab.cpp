@@ -71,10 +71,13 @@ const char* GrabProblemText(GrabResult result)
 {
     switch (result) {
     case GrabResult::Held: return "";
-    case GrabResult::Busy: return "another program holds the keyboard or pointer; trying again.";
-    case GrabResult::NotViewable: return "the lock window is not on the screen yet.";
-    case GrabResult::TurnedOff: return "grabs are turned off (QT_XCB_NO_GRAB_SERVER).";
-    case GrabResult::NoX11: return "the X server did not answer.";
+    case GrabResult::Busy:
+        return QT_TRANSLATE_NOOP("ChildLock", "another program holds the keyboard or pointer; trying again.");
+    case GrabResult::NotViewable:
+        return QT_TRANSLATE_NOOP("ChildLock", "the lock window is not on the screen yet.");
+    case GrabResult::TurnedOff:
+        return QT_TRANSLATE_NOOP("ChildLock", "grabs are turned off (QT_XCB_NO_GRAB_SERVER).");
+    case GrabResult::NoX11: return QT_TRANSLATE_NOOP("ChildLock", "the X server did not answer.");
     }
     return "";
 }

@@ -21,5 +21,6 @@ GrabResult GrabKeyboardAndPointer(QWindow* window);
 // Lets both go; harmless when nothing is held.
 void ReleaseKeyboardAndPointer(QWindow* window);
 
-// A sentence for the start screen on why the grab failed.
+// A sentence for the start screen on why the grab failed: English, to be
+// translated under the ChildLock context.
 const char* GrabProblemText(GrabResult result);

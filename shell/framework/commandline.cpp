@@ -2,6 +2,9 @@
 
 #include "resources.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
+
 void CCommandLineInfo::Parse(const QStringList& arguments)
 {
     bool onlyFiles = false;
@@ -32,22 +35,34 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
         m_shellCommand = m_fileName.isEmpty() ? FileNew : FileOpen;
 }
 
+namespace {
+
+// A paragraph or an option each, so a new option is one new text to translate.
+constexpr const char* kUsageParts[] = {
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [--] [FILE]\n"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "A keyboard-and-mouse toy: every key or click draws a shape and plays a sound\n"
+                      "from the \"sounds\" folder in the working directory.\n"
+                      "FILE is opened as the document (nothing is read from it).\n\n"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "      --child-lock  start with the child lock on; to leave, hold "
+                      "Ctrl+Alt+Shift+P for 3 seconds\n"
+                      "                    Every screen is covered and every key and click draws. On X11\n"
+                      "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
+                      "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
+                      "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
+                      "                    start screen says what else is open.\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "  -h, --help        show this help and exit\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "      --version     show the version and exit\n"),
+};
+
+}  // namespace
+
 QString UsageText(const QString& program)
 {
-    return QStringLiteral("Usage: %1 [OPTION]... [--] [FILE]\n"
-                          "A keyboard-and-mouse toy: every key or click draws a shape and plays a sound\n"
-                          "from the \"sounds\" folder in the working directory.\n"
-                          "FILE is opened as the document (nothing is read from it).\n\n"
-                          "      --child-lock  start with the child lock on; to leave, hold "
-                          "Ctrl+Alt+Shift+P for 3 seconds\n"
-                          "                    Every screen is covered and every key and click draws. On X11\n"
-                          "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
-                          "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
-                          "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
-                          "                    start screen says what else is open.\n"
-                          "  -h, --help        show this help and exit\n"
-                          "      --version     show the version and exit\n")
-        .arg(program);
+    QString text;
+    for (const char* part : kUsageParts) text += QCoreApplication::translate("CommandLine", part);
+    return text.arg(program);
 }
 
 QString VersionLine()
@@ -59,6 +74,7 @@ QString VersionLine()
 
 QString BadOptionText(const QString& program, const QString& option)
 {
-    return QStringLiteral("%1: unrecognized option '%2'\nTry '%1 --help' for more information.\n")
+    return QCoreApplication::translate("CommandLine",
+                                       "%1: unrecognized option '%2'\nTry '%1 --help' for more information.\n")
         .arg(program, option);
 }

@@ -2,6 +2,7 @@
 
 #include "appicon.h"
 #include "framewnd.h"
+#include "loadstring.h"
 #include "resources.h"
 #include "winapp.h"
 
@@ -46,12 +47,12 @@ void AddControl(QDialog& dialog, const DialogControlResource& control, int baseX
         break;
     }
     case DialogControlKind::StaticText: {
-        auto* label = new QLabel(QString::fromLatin1(control.text), &dialog);
+        auto* label = new QLabel(AfxDialogText(control.text), &dialog);
         label->setGeometry(rect);
         break;
     }
     case DialogControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(QString::fromLatin1(control.text), &dialog);
+        auto* button = new QPushButton(AfxDialogText(control.text), &dialog);
         button->setGeometry(rect);
         button->setDefault(true);
         button->setFocus();
@@ -74,7 +75,7 @@ int CDialog::DoModal()
     QWidget* owner = ownerWnd ? ownerWnd->Widget() : nullptr;
 
     DialogWidget dialog(owner, DialogFlagsOf(resource->style));
-    dialog.setWindowTitle(QString::fromLatin1(resource->caption));
+    dialog.setWindowTitle(AfxDialogText(resource->caption));
     dialog.setWindowIcon(AfxGetAppIcon());
     QFont font(QString::fromLatin1(resource->faceName), resource->pointSize);
     dialog.setFont(font);

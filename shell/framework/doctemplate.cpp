@@ -3,6 +3,7 @@
 #include "document.h"
 #include "fileaccess.h"
 #include "framewnd.h"
+#include "loadstring.h"
 #include "view.h"
 #include "winapp.h"
 
@@ -67,7 +68,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path)
     }
     if (path.isEmpty()) {
         const QString name = GetDocString(DocStringIndex::DocName);
-        m_document->SetTitle(name.isEmpty() ? QString::fromLatin1(LoadStringResource(AFX_IDS_UNTITLED)) : name);
+        m_document->SetTitle(name.isEmpty() ? AfxLoadString(AFX_IDS_UNTITLED) : name);
     } else {
         m_document->SetPathName(path);
     }

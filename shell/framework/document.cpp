@@ -2,6 +2,7 @@
 
 #include "fileaccess.h"
 #include "filedialog.h"
+#include "loadstring.h"
 #include "framewnd.h"
 #include "messagebox.h"
 #include "resources.h"
@@ -56,7 +57,7 @@ bool CDocument::OnSaveDocument(const QString& path)
 bool CDocument::SaveModified()
 {
     if (!IsModified()) return true;
-    const QString prompt = QString::fromLatin1(LoadStringResource(AFX_IDP_ASK_TO_SAVE)).replace("%1", m_title);
+    const QString prompt = AfxLoadString(AFX_IDP_ASK_TO_SAVE).replace("%1", m_title);
     if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return true;
     return DoFileSave();
 }

@@ -1,5 +1,6 @@
 #include "fileaccess.h"
 
+#include "loadstring.h"
 #include "messagebox.h"
 #include "resources.h"
 
@@ -204,8 +205,9 @@ void ReportFileError(int textId, const QString& path)
 {
     const QByteArray fullPath = DisplayPath(FullPathOf(path)).toUtf8();
     const std::string_view argument(fullPath.constData(), static_cast<std::size_t>(fullPath.size()));
-    const char* pattern = LoadStringResource(textId);
-    const std::string text = FormatMessageText(pattern ? pattern : "%1", std::span(&argument, 1));
+    const QString pattern = AfxLoadString(textId);
+    const std::string text =
+        FormatMessageText(pattern.isEmpty() ? "%1" : pattern.toStdString(), std::span(&argument, 1));
     AfxMessageBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), MB_ICONEXCLAMATION);
 }
 

@@ -1,6 +1,7 @@
 #include "filedialog.h"
 
 #include "fileaccess.h"
+#include "loadstring.h"
 #include "messagebox.h"
 #include "resources.h"
 
@@ -10,16 +11,10 @@ namespace {
 
 FileDialogHook g_fileDialogHook;
 
-QString Text(int id)
-{
-    const char* text = LoadStringResource(id);
-    return text ? QString::fromLatin1(text) : QString();
-}
-
 // "*.*" would hide every file without a dot here; all files means "*".
 QString AllFilesFilter()
 {
-    QString filter = Text(AFX_IDS_ALLFILTER);
+    QString filter = AfxLoadString(AFX_IDS_ALLFILTER);
     filter.replace("(*.*)", "(*)");
     return filter;
 }
@@ -28,13 +23,14 @@ bool ConfirmReplace(const QString& path)
 {
     const QByteArray fullPath = DisplayPath(path).toUtf8();
     const std::string_view argument(fullPath.constData(), static_cast<std::size_t>(fullPath.size()));
-    const std::string text = FormatMessageText(Text(AFX_IDP_FILE_REPLACE).toStdString(), std::span(&argument, 1));
+    const std::string text =
+        FormatMessageText(AfxLoadString(AFX_IDP_FILE_REPLACE).toStdString(), std::span(&argument, 1));
     return AfxMessageBox(QString::fromUtf8(text.c_str()), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 QString RunDialog(QWidget* parent, bool open, const QString& proposed)
 {
-    QFileDialog dialog(parent, Text(open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE));
+    QFileDialog dialog(parent, AfxLoadString(open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE));
     dialog.setNameFilter(AllFilesFilter());
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

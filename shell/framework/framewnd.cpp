@@ -4,6 +4,7 @@
 #include "document.h"
 #include "fileaccess.h"
 #include "framewidget.h"
+#include "loadstring.h"
 #include "menubarstyle.h"
 #include "messagebox.h"
 #include "view.h"
@@ -131,13 +132,13 @@ void CFrameWnd::BuildMenu(int resourceId)
     style->setParent(m_window->menuBar());
     m_window->menuBar()->setStyle(style);
     for (const PopupResource& popup : LoadMenuResource(resourceId)) {
-        QMenu* menu = m_window->menuBar()->addMenu(QString::fromLatin1(popup.text));
+        QMenu* menu = m_window->menuBar()->addMenu(AfxMenuText(popup.text));
         for (const MenuItemResource& item : popup.items) {
             if (item.IsSeparator()) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            QAction* action = menu->addAction(AfxMenuText(item.text));
             const UINT command = static_cast<UINT>(item.command);
             action->setData(command);
             action->setEnabled(!item.grayed);

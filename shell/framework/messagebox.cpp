@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include "appicon.h"
+#include "loadstring.h"
 #include "resources.h"
 
 #include <QApplication>
@@ -47,5 +48,5 @@ int AfxMessageBox(const QString& text, UINT type)
 
 void ReportResourceException()
 {
-    AfxMessageBox(QString::fromLatin1(LoadStringResource(AFX_IDP_RESOURCE_UNAVAILABLE)), MB_ICONSTOP);
+    AfxMessageBox(AfxLoadString(AFX_IDP_RESOURCE_UNAVAILABLE), MB_ICONSTOP);
 }

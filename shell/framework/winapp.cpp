@@ -9,9 +9,11 @@
 #include "platformguard.h"
 #include "resources.h"
 #include "settingsfile.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -32,7 +34,7 @@ bool Print(FILE* stream, const QString& text)
 int PrintAnswer(const QString& text, const QString& program)
 {
     if (Print(stdout, text)) return 0;
-    Print(stderr, QStringLiteral("%1: write error\n").arg(program));
+    Print(stderr, QCoreApplication::translate("CommandLine", "%1: write error\n").arg(program));
     return 1;
 }
 
@@ -102,6 +104,20 @@ int QtArgumentCount(const QStringList& arguments)
         i += std::max(QtOptionLength(arguments[i]) - 1, 0);
     }
     return static_cast<int>(arguments.size());
+}
+
+// Help, version and a bad option need no display, only translations, which
+// need an application object: a core one serves.
+int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info)
+{
+    std::optional<QCoreApplication> core;
+    if (!QCoreApplication::instance()) core.emplace(argc, argv);
+    AfxLoadTranslations(QLocale().uiLanguages());
+    const QString program = ProgramName(argv);
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
+    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
+    Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+    return 2;
 }
 
 // A process ending through exit() from inside the event loop (Qt does so
@@ -338,21 +354,18 @@ int AfxWinMain(int argc, char** argv)
     const QStringList arguments = WithoutQtOptions(nativeArguments);
     CCommandLineInfo info;
     info.Parse(arguments);
-    const QString program = ProgramName(argv);
-    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
-    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
-    if (info.m_shellCommand == CCommandLineInfo::BadOption) {
-        Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
-        return 2;
-    }
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp || info.m_shellCommand == CCommandLineInfo::AppVersion ||
+        info.m_shellCommand == CCommandLineInfo::BadOption)
+        return AnswerWithoutWindow(argc, argv, info);
 
     std::atexit(AbandonWindowsAtExit);
     int qtArgc = 1 + QtArgumentCount(nativeArguments);
     std::optional<QApplication> application;
     {
-        const CPlatformGuard guard(program);
+        const CPlatformGuard guard(ProgramName(argv));
         application.emplace(qtArgc, argv);
     }
+    AfxLoadTranslations(QLocale().uiLanguages());
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     app->m_arguments = arguments;

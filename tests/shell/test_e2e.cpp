@@ -5,6 +5,7 @@
 // under openbox; the rest without a window manager.
 
 #include "resources.h"
+#include "tsfile.h"
 
 #include "x11fixture.h"
 
@@ -23,11 +24,12 @@ protected:
         if (HasFatalFailure()) return;
         if (WantsWindowManager()) StartWindowManager();
         if (IsSkipped() || HasFatalFailure()) return;
-        StartProgram(ProgramArguments());
+        StartProgram(ProgramArguments(), ProgramEnvironment());
     }
 
     virtual bool WantsWindowManager() const { return false; }
     virtual QStringList ProgramArguments() const { return {}; }
+    virtual QStringList ProgramEnvironment() const { return {}; }
 
     // Equal up to the rounding of a trip through premultiplied alpha; fully
     // transparent pixels match whatever their colour.
@@ -172,6 +174,42 @@ TEST_F(EndToEndStartingWithAMissingFile, TheStartUpMessageBoxCarriesTheProgramsI
     const Window box = FindWindow("^Tapstorm$");
     ASSERT_NE(box, None) << "no message box";
     EXPECT_TRUE(WaitFor([&] { return CarriesProgramIcon(box); }));
+}
+
+class EndToEndInGerman : public EndToEnd {
+protected:
+    QStringList ProgramEnvironment() const override { return {"LANGUAGE=de"}; }
+
+    // A UTF-8 text property such as _NET_WM_NAME; empty when the window has none.
+    QString TextProperty(Window window, const char* name)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        QString text;
+        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
+                               XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                               &data) == Success &&
+            data && format == 8)
+            text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        if (data) XFree(data);
+        return text;
+    }
+};
+
+TEST_F(EndToEndInGerman, TheWindowTitleIsTheTranslatedOne)
+{
+    const auto catalogue = CatalogueOf(ReadTsFile(TAPSTORM_SOURCE_DIR "/translations/tapstorm_de.ts"));
+    const auto untitled = catalogue.find({"StringTable", "Untitled"});
+    ASSERT_NE(untitled, catalogue.end());
+    const Window frame = FindWindow(" - Tapstorm$");
+    ASSERT_NE(frame, None) << "no window";
+    QString title;
+    EXPECT_TRUE(WaitFor([&] {
+        title = TextProperty(frame, "_NET_WM_NAME");
+        return title == untitled->second + " - Tapstorm";
+    })) << title.toStdString();
 }
 
 class EndToEndUnderAWindowManager : public EndToEnd {

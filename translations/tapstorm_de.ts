@@ -1,0 +1,405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ChildLock</name>
+    <message>
+        <source>Child lock is on</source>
+        <translation>Kindersicherung ist aktiv</translation>
+    </message>
+    <message>
+        <source>Lock paused</source>
+        <translation>Sperre angehalten</translation>
+    </message>
+    <message>
+        <source>child lock paused: the compositor took its shortcuts back; asking again</source>
+        <translation>Kindersicherung angehalten: Der Compositor hat seine Tastenkürzel zurückgenommen; erneute Anfrage</translation>
+    </message>
+    <message>
+        <source>child lock: the compositor holds back its shortcuts again</source>
+        <translation>Kindersicherung: Der Compositor hält seine Tastenkürzel wieder zurück</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer to hold back its shortcuts.</source>
+        <translation>der Compositor bietet nicht an, seine Tastenkürzel zurückzuhalten.</translation>
+    </message>
+    <message>
+        <source>the compositor took its shortcuts back; asking again.</source>
+        <translation>der Compositor hat seine Tastenkürzel zurückgenommen; erneute Anfrage läuft.</translation>
+    </message>
+    <message>
+        <source>the compositor has not agreed to hold back its shortcuts.</source>
+        <translation>der Compositor hat nicht zugestimmt, seine Tastenkürzel zurückzuhalten.</translation>
+    </message>
+    <message>
+        <source>the keyboard grab has not been granted.</source>
+        <translation>die Tastatur wurde dem Programm nicht exklusiv überlassen.</translation>
+    </message>
+    <message>
+        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
+        <translation>das Programm läuft über Xwayland, das die Tastenkürzel des Compositors nicht aufhalten kann.</translation>
+    </message>
+    <message>
+        <source>this display cannot keep the keyboard to one window.</source>
+        <translation>diese Anzeige kann die Tastatur nicht an ein Fenster binden.</translation>
+    </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
+        <translation>Die Kindersicherung ist aktiv. Zum Verlassen Strg+Alt+Umschalt+P 3 Sekunden lang gedrückt halten.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
+        <translation>Immer offen: Strg+Alt+F1 bis F12 (Konsole wechseln) und die S-Abf-Tasten des Kernels; unter GNOME gibt Super+Esc der Arbeitsumgebung ihre Tastenkürzel zurück.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
+        <translation>Immer offen: Strg+Alt+F1 bis F12 (Konsole wechseln) und die S-Abf-Tasten des Kernels.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
+        <translation>Die Tastenkürzel der Arbeitsumgebung (Alt+Tab, Alt+F4, Super) sind gesperrt.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
+        <translation>Die Tastatur ist NICHT gesperrt: %1 Alt+Tab, Alt+F4 und Super erreichen weiterhin die Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>The screen may blank when nobody touches the keyboard or mouse.</source>
+        <translation>Der Bildschirm kann sich abschalten, wenn niemand Tastatur oder Maus berührt.</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is not locked: %1</source>
+        <translation>Kindersicherung: Die Tastatur ist nicht gesperrt: %1</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard or pointer; trying again.</source>
+        <translation>ein anderes Programm belegt Tastatur oder Maus; neuer Versuch folgt.</translation>
+    </message>
+    <message>
+        <source>the lock window is not on the screen yet.</source>
+        <translation>das Sperrfenster ist noch nicht auf dem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
+        <translation>exklusive Belegung ist abgeschaltet (QT_XCB_NO_GRAB_SERVER).</translation>
+    </message>
+    <message>
+        <source>the X server did not answer.</source>
+        <translation>der X-Server hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [FILE]
+</source>
+        <translation>Aufruf: %1 [OPTION]... [--] [DATEI]
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from the &quot;sounds&quot; folder in the working directory.
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Ein Tastatur- und Mausspielzeug: Jede Taste und jeder Klick malt eine Form und
+spielt einen Klang aus dem Ordner „sounds“ im Arbeitsverzeichnis.
+DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open.
+</source>
+        <translation>      --child-lock  mit aktiver Kindersicherung starten; zum Verlassen
+                    Strg+Alt+Umschalt+P 3 Sekunden lang gedrückt halten
+                    Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick malt.
+                    Unter X11 werden Tastatur und Maus exklusiv belegt, sodass die
+                    Tastenkürzel der Arbeitsumgebung nichts bewirken. Immer offen:
+                    Strg+Alt+F1-F12 und die S-Abf-Tasten des Kernels sowie unter
+                    Wayland Super+Esc bei GNOME; der Startbildschirm der Sperre
+                    nennt, was sonst noch offen ist.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help        show this help and exit
+</source>
+        <translation>  -h, --help        diese Hilfe anzeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>      --version     show the version and exit
+</source>
+        <translation>      --version     Versionsinformation anzeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>%1: unrecognized option &apos;%2&apos;
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: Unbekannte Option „%2“
+„%1 --help“ liefert weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>%1: write error
+</source>
+        <translation>%1: Schreibfehler
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Tapstorm Version 1.0</source>
+        <translation>Tapstorm Version 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tapstorm</source>
+        <translation>Über Tapstorm</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Strg+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>Ö&amp;ffnen…	Strg+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Strg+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Child &amp;Lock</source>
+        <translation>&amp;Kindersicherung</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Strg+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Strg+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Strg+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Strg+V</translation>
+    </message>
+    <message>
+        <source>&amp;About Tapstorm...</source>
+        <translation>Ü&amp;ber Tapstorm…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Es konnte kein leeres Dokument angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A required resource was unavailable.</source>
+        <translation>Eine benötigte Ressource war nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The command could not be carried out.</source>
+        <translation>Der Befehl konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Der Datenträger ist voll, daher konnte %1 nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Ein neues Bild beginnen
+Neu</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Ein vorhandenes Dokument öffnen
+Öffnen</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Das Dokument schließen
+Schließen</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Das Dokument speichern
+Speichern</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Das Dokument unter einem neuen Namen speichern
+Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Die Auswahl in die Zwischenablage kopieren
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Die Auswahl in die Zwischenablage verschieben
+Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Den Inhalt der Zwischenablage einfügen
+Einfügen</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Die letzte Aktion rückgängig machen
+Rückgängig</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Name und Version des Programms anzeigen
+Über</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Tapstorm beenden
+Beenden</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Zum nächsten Fensterbereich wechseln
+Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Zum vorherigen Fensterbereich wechseln
+Vorheriger Bereich</translation>
+    </message>
+</context>
+</TS>

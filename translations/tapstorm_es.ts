@@ -1,0 +1,404 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ChildLock</name>
+    <message>
+        <source>Child lock is on</source>
+        <translation>El bloqueo infantil está activado</translation>
+    </message>
+    <message>
+        <source>Lock paused</source>
+        <translation>Bloqueo en pausa</translation>
+    </message>
+    <message>
+        <source>child lock paused: the compositor took its shortcuts back; asking again</source>
+        <translation>bloqueo infantil en pausa: el compositor recuperó sus atajos; se vuelve a solicitar</translation>
+    </message>
+    <message>
+        <source>child lock: the compositor holds back its shortcuts again</source>
+        <translation>bloqueo infantil: el compositor vuelve a retener sus atajos</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer to hold back its shortcuts.</source>
+        <translation>el compositor no ofrece retener sus atajos.</translation>
+    </message>
+    <message>
+        <source>the compositor took its shortcuts back; asking again.</source>
+        <translation>el compositor recuperó sus atajos; se vuelve a solicitar.</translation>
+    </message>
+    <message>
+        <source>the compositor has not agreed to hold back its shortcuts.</source>
+        <translation>el compositor no ha aceptado retener sus atajos.</translation>
+    </message>
+    <message>
+        <source>the keyboard grab has not been granted.</source>
+        <translation>no se ha concedido la captura del teclado.</translation>
+    </message>
+    <message>
+        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
+        <translation>se ejecuta a través de Xwayland, que no puede detener los atajos del compositor.</translation>
+    </message>
+    <message>
+        <source>this display cannot keep the keyboard to one window.</source>
+        <translation>esta pantalla no puede reservar el teclado para una sola ventana.</translation>
+    </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
+        <translation>El bloqueo infantil está activado. Para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante 3 segundos.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
+        <translation>Siempre abiertas: Ctrl+Alt+F1 a F12 (cambiar de consola) y las teclas Pet Sis del núcleo; en GNOME, Super+Esc devuelve al escritorio sus atajos.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
+        <translation>Siempre abiertas: Ctrl+Alt+F1 a F12 (cambiar de consola) y las teclas Pet Sis del núcleo.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
+        <translation>Los atajos del escritorio (Alt+Tab, Alt+F4, Super) están cerrados.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
+        <translation>El teclado NO está bloqueado: %1 Alt+Tab, Alt+F4 y Super siguen llegando al escritorio.</translation>
+    </message>
+    <message>
+        <source>The screen may blank when nobody touches the keyboard or mouse.</source>
+        <translation>La pantalla puede apagarse si nadie toca el teclado o el ratón.</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is not locked: %1</source>
+        <translation>bloqueo infantil: el teclado no está bloqueado: %1</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard or pointer; trying again.</source>
+        <translation>otro programa tiene el teclado o el puntero; se volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>the lock window is not on the screen yet.</source>
+        <translation>la ventana de bloqueo aún no está en la pantalla.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
+        <translation>las capturas están desactivadas (QT_XCB_NO_GRAB_SERVER).</translation>
+    </message>
+    <message>
+        <source>the X server did not answer.</source>
+        <translation>el servidor X no respondió.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [FILE]
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [--] [ARCHIVO]
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from the &quot;sounds&quot; folder in the working directory.
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Un juguete de teclado y ratón: cada tecla o clic dibuja una forma y reproduce
+un sonido de la carpeta «sounds» del directorio de trabajo.
+ARCHIVO se abre como documento (no se lee nada de él).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open.
+</source>
+        <translation>      --child-lock  empieza con el bloqueo infantil activado; para salir,
+                    mantenga pulsadas Ctrl+Alt+Mayús+P durante 3 segundos
+                    Todas las pantallas quedan cubiertas y cada tecla o clic dibuja.
+                    En X11 se capturan el teclado y el ratón, así que los atajos del
+                    escritorio no hacen nada. Siempre abiertas: Ctrl+Alt+F1-F12 y las
+                    teclas Pet Sis del núcleo, y Super+Esc de GNOME en Wayland; la
+                    pantalla de inicio del bloqueo indica qué más queda abierto.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help        show this help and exit
+</source>
+        <translation>  -h, --help        muestra esta ayuda y termina
+</translation>
+    </message>
+    <message>
+        <source>      --version     show the version and exit
+</source>
+        <translation>      --version     muestra la versión y termina
+</translation>
+    </message>
+    <message>
+        <source>%1: unrecognized option &apos;%2&apos;
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: opción no reconocida «%2»
+Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>%1: write error
+</source>
+        <translation>%1: error de escritura
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Tapstorm Version 1.0</source>
+        <translation>Tapstorm versión 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About Tapstorm</source>
+        <translation>Acerca de Tapstorm</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Archivo reciente</translation>
+    </message>
+    <message>
+        <source>Child &amp;Lock</source>
+        <translation>&amp;Bloqueo infantil</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;About Tapstorm...</source>
+        <translation>&amp;Acerca de Tapstorm…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>No se pudo abrir el documento.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>No se pudo guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>No se pudo crear un documento vacío.</translation>
+    </message>
+    <message>
+        <source>A required resource was unavailable.</source>
+        <translation>Un recurso necesario no estaba disponible.</translation>
+    </message>
+    <message>
+        <source>The command could not be carried out.</source>
+        <translation>No se pudo ejecutar la orden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while accessing %1.</source>
+        <translation>Se produjo un error inesperado al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contiene una ruta no válida.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>No se pudo abrir %1 porque hay demasiados archivos abiertos.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Se denegó el acceso a %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Se produjo una infracción de uso compartido al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>El disco está lleno, por lo que no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Empezar un dibujo nuevo
+Nuevo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Abrir un documento existente
+Abrir</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Cerrar el documento
+Cerrar</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Guardar el documento
+Guardar</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Guardar el documento con un nombre nuevo
+Guardar como</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Abrir este documento</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copiar la selección al portapapeles
+Copiar</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Mover la selección al portapapeles
+Cortar</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Insertar el contenido del portapapeles
+Pegar</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Deshacer la última acción
+Deshacer</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Mostrar el nombre y la versión del programa
+Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Salir de Tapstorm
+Salir</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Cambiar al panel siguiente
+Panel siguiente</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Cambiar al panel anterior
+Panel anterior</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ChildLock</name>
+    <message>
+        <source>Child lock is on</source>
+        <translation>Verrouillage enfants activé</translation>
+    </message>
+    <message>
+        <source>Lock paused</source>
+        <translation>Verrouillage suspendu</translation>
+    </message>
+    <message>
+        <source>child lock paused: the compositor took its shortcuts back; asking again</source>
+        <translation>verrouillage enfants suspendu&#xa0;: le compositeur a repris ses raccourcis&#xa0;; nouvelle demande en cours</translation>
+    </message>
+    <message>
+        <source>child lock: the compositor holds back its shortcuts again</source>
+        <translation>verrouillage enfants&#xa0;: le compositeur bloque de nouveau ses raccourcis</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer to hold back its shortcuts.</source>
+        <translation>le compositeur ne propose pas de bloquer ses raccourcis.</translation>
+    </message>
+    <message>
+        <source>the compositor took its shortcuts back; asking again.</source>
+        <translation>le compositeur a repris ses raccourcis&#xa0;; nouvelle demande en cours.</translation>
+    </message>
+    <message>
+        <source>the compositor has not agreed to hold back its shortcuts.</source>
+        <translation>le compositeur n’a pas accepté de bloquer ses raccourcis.</translation>
+    </message>
+    <message>
+        <source>the keyboard grab has not been granted.</source>
+        <translation>la capture du clavier n’a pas été accordée.</translation>
+    </message>
+    <message>
+        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
+        <translation>le programme passe par Xwayland, qui ne peut pas arrêter les raccourcis du compositeur.</translation>
+    </message>
+    <message>
+        <source>this display cannot keep the keyboard to one window.</source>
+        <translation>cet affichage ne peut pas réserver le clavier à une seule fenêtre.</translation>
+    </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
+        <translation>Le verrouillage enfants est activé. Pour le quitter, maintenez Ctrl+Alt+Maj+P enfoncées pendant 3 secondes.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
+        <translation>Toujours ouverts&#xa0;: Ctrl+Alt+F1 à F12 (changer de console) et les touches Syst du noyau&#xa0;; sous GNOME, Super+Échap rend ses raccourcis au bureau.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
+        <translation>Toujours ouverts&#xa0;: Ctrl+Alt+F1 à F12 (changer de console) et les touches Syst du noyau.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
+        <translation>Les raccourcis du bureau (Alt+Tab, Alt+F4, Super) sont fermés.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
+        <translation>Le clavier n’est PAS verrouillé&#xa0;: %1 Alt+Tab, Alt+F4 et Super atteignent toujours le bureau.</translation>
+    </message>
+    <message>
+        <source>The screen may blank when nobody touches the keyboard or mouse.</source>
+        <translation>L’écran peut se mettre en veille si personne ne touche le clavier ou la souris.</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is not locked: %1</source>
+        <translation>verrouillage enfants&#xa0;: le clavier n’est pas verrouillé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard or pointer; trying again.</source>
+        <translation>un autre programme détient le clavier ou le pointeur&#xa0;; nouvel essai en cours.</translation>
+    </message>
+    <message>
+        <source>the lock window is not on the screen yet.</source>
+        <translation>la fenêtre de verrouillage n’est pas encore à l’écran.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
+        <translation>les captures sont désactivées (QT_XCB_NO_GRAB_SERVER).</translation>
+    </message>
+    <message>
+        <source>the X server did not answer.</source>
+        <translation>le serveur X n’a pas répondu.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [FILE]
+</source>
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [--] [FICHIER]
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from the &quot;sounds&quot; folder in the working directory.
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Un jouet pour clavier et souris&#xa0;: chaque touche ou clic dessine une forme et
+joue un son du dossier «&#xa0;sounds&#xa0;» du répertoire de travail.
+FICHIER est ouvert comme document (rien n’y est lu).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open.
+</source>
+        <translation>      --child-lock  démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter,
+                    maintenir Ctrl+Alt+Maj+P enfoncées pendant 3 secondes
+                    Chaque écran est couvert et chaque touche ou clic dessine. Sous
+                    X11, le clavier et la souris sont capturés&#xa0;: les raccourcis du
+                    bureau n’ont aucun effet. Toujours ouverts&#xa0;: Ctrl+Alt+F1-F12 et
+                    les touches Syst du noyau, ainsi que Super+Échap de GNOME sous
+                    Wayland&#xa0;; l’écran de démarrage du verrouillage indique ce qui
+                    reste ouvert.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help        show this help and exit
+</source>
+        <translation>  -h, --help        afficher cette aide et quitter
+</translation>
+    </message>
+    <message>
+        <source>      --version     show the version and exit
+</source>
+        <translation>      --version     afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>%1: unrecognized option &apos;%2&apos;
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1&#xa0;: option non reconnue «&#xa0;%2&#xa0;»
+Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
+</translation>
+    </message>
+    <message>
+        <source>%1: write error
+</source>
+        <translation>%1&#xa0;: erreur d’écriture
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Tapstorm Version 1.0</source>
+        <translation>Tapstorm version 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tapstorm</source>
+        <translation>À propos de Tapstorm</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Ouvrir…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichier récent</translation>
+    </message>
+    <message>
+        <source>Child &amp;Lock</source>
+        <translation>&amp;Verrouillage enfants</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Co&amp;uper	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copier	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>C&amp;oller	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;About Tapstorm...</source>
+        <translation>À &amp;propos de Tapstorm…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Impossible d’ouvrir le document.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Impossible d’enregistrer le document.</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Impossible de créer un document vide.</translation>
+    </message>
+    <message>
+        <source>A required resource was unavailable.</source>
+        <translation>Une ressource nécessaire n’était pas disponible.</translation>
+    </message>
+    <message>
+        <source>The command could not be carried out.</source>
+        <translation>La commande n’a pas pu être exécutée.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while accessing %1.</source>
+        <translation>Une erreur inattendue s’est produite lors de l’accès à %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contient un chemin non valide.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>L’accès à %1 a été refusé.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Une violation de partage s’est produite lors de l’accès à %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Le disque est plein&#xa0;: impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Commencer un nouveau dessin
+Nouveau</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Fermer le document
+Fermer</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Enregistrer le document
+Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Enregistrer le document sous un nouveau nom
+Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Ouvrir ce document</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copier la sélection dans le presse-papiers
+Copier</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Déplacer la sélection dans le presse-papiers
+Couper</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Insérer le contenu du presse-papiers
+Coller</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Annuler la dernière action
+Annuler</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Afficher le nom et la version du programme
+À propos</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Quitter Tapstorm
+Quitter</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Passer au volet suivant
+Volet suivant</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Passer au volet précédent
+Volet précédent</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,404 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ChildLock</name>
+    <message>
+        <source>Child lock is on</source>
+        <translation>Il blocco bambini è attivo</translation>
+    </message>
+    <message>
+        <source>Lock paused</source>
+        <translation>Blocco sospeso</translation>
+    </message>
+    <message>
+        <source>child lock paused: the compositor took its shortcuts back; asking again</source>
+        <translation>blocco bambini sospeso: il compositor ha ripreso le sue scorciatoie; nuova richiesta in corso</translation>
+    </message>
+    <message>
+        <source>child lock: the compositor holds back its shortcuts again</source>
+        <translation>blocco bambini: il compositor trattiene di nuovo le sue scorciatoie</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer to hold back its shortcuts.</source>
+        <translation>il compositor non offre di trattenere le sue scorciatoie.</translation>
+    </message>
+    <message>
+        <source>the compositor took its shortcuts back; asking again.</source>
+        <translation>il compositor ha ripreso le sue scorciatoie; nuova richiesta in corso.</translation>
+    </message>
+    <message>
+        <source>the compositor has not agreed to hold back its shortcuts.</source>
+        <translation>il compositor non ha accettato di trattenere le sue scorciatoie.</translation>
+    </message>
+    <message>
+        <source>the keyboard grab has not been granted.</source>
+        <translation>la cattura della tastiera non è stata concessa.</translation>
+    </message>
+    <message>
+        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
+        <translation>il programma passa per Xwayland, che non può fermare le scorciatoie del compositor.</translation>
+    </message>
+    <message>
+        <source>this display cannot keep the keyboard to one window.</source>
+        <translation>questo schermo non può riservare la tastiera a una sola finestra.</translation>
+    </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
+        <translation>Il blocco bambini è attivo. Per uscire, tenere premuti Ctrl+Alt+Maiusc+P per 3 secondi.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
+        <translation>Sempre aperti: da Ctrl+Alt+F1 a F12 (cambio di console) e i tasti R Sist del kernel; su GNOME, Super+Esc restituisce al desktop le sue scorciatoie.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
+        <translation>Sempre aperti: da Ctrl+Alt+F1 a F12 (cambio di console) e i tasti R Sist del kernel.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
+        <translation>Le scorciatoie del desktop (Alt+Tab, Alt+F4, Super) sono chiuse.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
+        <translation>La tastiera NON è bloccata: %1 Alt+Tab, Alt+F4 e Super raggiungono ancora il desktop.</translation>
+    </message>
+    <message>
+        <source>The screen may blank when nobody touches the keyboard or mouse.</source>
+        <translation>Lo schermo potrebbe spegnersi se nessuno tocca la tastiera o il mouse.</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is not locked: %1</source>
+        <translation>blocco bambini: la tastiera non è bloccata: %1</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard or pointer; trying again.</source>
+        <translation>un altro programma tiene la tastiera o il puntatore; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>the lock window is not on the screen yet.</source>
+        <translation>la finestra di blocco non è ancora sullo schermo.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
+        <translation>le catture sono disattivate (QT_XCB_NO_GRAB_SERVER).</translation>
+    </message>
+    <message>
+        <source>the X server did not answer.</source>
+        <translation>il server X non ha risposto.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [FILE]
+</source>
+        <translation>Uso: %1 [OPZIONE]... [--] [FILE]
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from the &quot;sounds&quot; folder in the working directory.
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Un giocattolo per tastiera e mouse: ogni tasto o clic disegna una forma e
+riproduce un suono dalla cartella «sounds» nella directory di lavoro.
+FILE viene aperto come documento (non ne viene letto nulla).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open.
+</source>
+        <translation>      --child-lock  avvia con il blocco bambini attivo; per uscire, tenere
+                    premuti Ctrl+Alt+Maiusc+P per 3 secondi
+                    Ogni schermo viene coperto e ogni tasto o clic disegna. Su X11
+                    tastiera e mouse vengono catturati, quindi le scorciatoie del
+                    desktop non hanno effetto. Sempre aperti: Ctrl+Alt+F1-F12 e i
+                    tasti R Sist del kernel, e Super+Esc di GNOME su Wayland; la
+                    schermata iniziale del blocco indica cos&apos;altro resta aperto.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help        show this help and exit
+</source>
+        <translation>  -h, --help        mostra questo aiuto ed esce
+</translation>
+    </message>
+    <message>
+        <source>      --version     show the version and exit
+</source>
+        <translation>      --version     mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>%1: unrecognized option &apos;%2&apos;
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: opzione non riconosciuta «%2»
+Usare «%1 --help» per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>%1: write error
+</source>
+        <translation>%1: errore di scrittura
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Tapstorm Version 1.0</source>
+        <translation>Tapstorm versione 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tapstorm</source>
+        <translation>Informazioni su Tapstorm</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuovo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Apri…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Salva	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;come…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>File recente</translation>
+    </message>
+    <message>
+        <source>Child &amp;Lock</source>
+        <translation>&amp;Blocco bambini</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annulla	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Taglia	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copia	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Incolla	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;About Tapstorm...</source>
+        <translation>&amp;Informazioni su Tapstorm…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Impossibile aprire il documento.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Impossibile salvare il documento.</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Impossibile creare un documento vuoto.</translation>
+    </message>
+    <message>
+        <source>A required resource was unavailable.</source>
+        <translation>Una risorsa necessaria non era disponibile.</translation>
+    </message>
+    <message>
+        <source>The command could not be carried out.</source>
+        <translation>Impossibile eseguire il comando.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while accessing %1.</source>
+        <translation>Si è verificato un errore imprevisto durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contiene un percorso non valido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Impossibile aprire %1: ci sono troppi file aperti.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Accesso a %1 negato.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Si è verificata una violazione di condivisione durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Il disco è pieno, impossibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Inizia un nuovo disegno
+Nuovo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Apri un documento esistente
+Apri</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Chiudi il documento
+Chiudi</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Salva il documento
+Salva</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Salva il documento con un nuovo nome
+Salva come</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Apri questo documento</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Copia la selezione negli appunti
+Copia</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Sposta la selezione negli appunti
+Taglia</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Inserisci il contenuto degli appunti
+Incolla</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Annulla l’ultima azione
+Annulla</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Mostra il nome e la versione del programma
+Informazioni</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Esci da Tapstorm
+Esci</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Passa al riquadro successivo
+Riquadro successivo</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Passa al riquadro precedente
+Riquadro precedente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>ChildLock</name>
+    <message>
+        <source>Child lock is on</source>
+        <translation>Kinderslot staat aan</translation>
+    </message>
+    <message>
+        <source>Lock paused</source>
+        <translation>Slot gepauzeerd</translation>
+    </message>
+    <message>
+        <source>child lock paused: the compositor took its shortcuts back; asking again</source>
+        <translation>kinderslot gepauzeerd: de compositor heeft zijn sneltoetsen teruggenomen; er wordt opnieuw gevraagd</translation>
+    </message>
+    <message>
+        <source>child lock: the compositor holds back its shortcuts again</source>
+        <translation>kinderslot: de compositor houdt zijn sneltoetsen weer tegen</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer to hold back its shortcuts.</source>
+        <translation>de compositor biedt niet aan zijn sneltoetsen tegen te houden.</translation>
+    </message>
+    <message>
+        <source>the compositor took its shortcuts back; asking again.</source>
+        <translation>de compositor heeft zijn sneltoetsen teruggenomen; er wordt opnieuw gevraagd.</translation>
+    </message>
+    <message>
+        <source>the compositor has not agreed to hold back its shortcuts.</source>
+        <translation>de compositor heeft niet ingestemd met het tegenhouden van zijn sneltoetsen.</translation>
+    </message>
+    <message>
+        <source>the keyboard grab has not been granted.</source>
+        <translation>het toetsenbord is niet exclusief toegekend.</translation>
+    </message>
+    <message>
+        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
+        <translation>het programma draait via Xwayland, dat de sneltoetsen van de compositor niet kan tegenhouden.</translation>
+    </message>
+    <message>
+        <source>this display cannot keep the keyboard to one window.</source>
+        <translation>dit beeldscherm kan het toetsenbord niet aan één venster binden.</translation>
+    </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
+        <translation>Het kinderslot staat aan. Houd Ctrl+Alt+Shift+P 3 seconden ingedrukt om het te verlaten.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
+        <translation>Altijd open: Ctrl+Alt+F1 tot en met F12 (console wisselen) en de SysRq-toetsen van de kernel; onder GNOME geeft Super+Esc het bureaublad zijn sneltoetsen terug.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
+        <translation>Altijd open: Ctrl+Alt+F1 tot en met F12 (console wisselen) en de SysRq-toetsen van de kernel.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
+        <translation>De sneltoetsen van het bureaublad (Alt+Tab, Alt+F4, Super) zijn afgesloten.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
+        <translation>Het toetsenbord is NIET vergrendeld: %1 Alt+Tab, Alt+F4 en Super bereiken het bureaublad nog steeds.</translation>
+    </message>
+    <message>
+        <source>The screen may blank when nobody touches the keyboard or mouse.</source>
+        <translation>Het scherm kan uitgaan als niemand het toetsenbord of de muis aanraakt.</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is not locked: %1</source>
+        <translation>kinderslot: het toetsenbord is niet vergrendeld: %1</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard or pointer; trying again.</source>
+        <translation>een ander programma houdt het toetsenbord of de aanwijzer vast; er wordt opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>the lock window is not on the screen yet.</source>
+        <translation>het vergrendelvenster staat nog niet op het scherm.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
+        <translation>exclusieve toekenning is uitgeschakeld (QT_XCB_NO_GRAB_SERVER).</translation>
+    </message>
+    <message>
+        <source>the X server did not answer.</source>
+        <translation>de X-server heeft niet geantwoord.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [FILE]
+</source>
+        <translation>Gebruik: %1 [OPTIE]... [--] [BESTAND]
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from the &quot;sounds&quot; folder in the working directory.
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Speelgoed voor toetsenbord en muis: elke toets of klik tekent een vorm en speelt
+een geluid uit de map ‘sounds’ in de werkmap.
+BESTAND wordt als document geopend (er wordt niets uit gelezen).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open.
+</source>
+        <translation>      --child-lock  met het kinderslot aan starten; houd Ctrl+Alt+Shift+P
+                    3 seconden ingedrukt om het te verlaten
+                    Elk scherm wordt bedekt en elke toets en klik tekent. Onder X11
+                    worden toetsenbord en muis exclusief toegekend, zodat de
+                    sneltoetsen van het bureaublad niets doen. Altijd open:
+                    Ctrl+Alt+F1-F12 en de SysRq-toetsen van de kernel, en onder
+                    Wayland Super+Esc van GNOME; het startscherm van het slot
+                    vertelt wat er verder nog open is.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help        show this help and exit
+</source>
+        <translation>  -h, --help        deze hulp tonen en afsluiten
+</translation>
+    </message>
+    <message>
+        <source>      --version     show the version and exit
+</source>
+        <translation>      --version     de versie tonen en afsluiten
+</translation>
+    </message>
+    <message>
+        <source>%1: unrecognized option &apos;%2&apos;
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: onbekende optie ‘%2’
+Typ ‘%1 --help’ voor meer informatie.
+</translation>
+    </message>
+    <message>
+        <source>%1: write error
+</source>
+        <translation>%1: schrijffout
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Tapstorm Version 1.0</source>
+        <translation>Tapstorm versie 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tapstorm</source>
+        <translation>Over Tapstorm</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nieuw	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Openen…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>Op&amp;slaan	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan a&amp;ls…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent bestand</translation>
+    </message>
+    <message>
+        <source>Child &amp;Lock</source>
+        <translation>&amp;Kinderslot</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Ongedaan maken	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>K&amp;nippen	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopiëren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Plakken	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;About Tapstorm...</source>
+        <translation>&amp;Over Tapstorm…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Wijzigingen in %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Het document kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Het document kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Er kon geen leeg document worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>A required resource was unavailable.</source>
+        <translation>Een benodigde bron was niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>The command could not be carried out.</source>
+        <translation>De opdracht kon niet worden uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while accessing %1.</source>
+        <translation>Er is een onverwachte fout opgetreden bij de toegang tot %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 bevat een ongeldig pad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 kon niet worden geopend omdat er te veel bestanden open zijn.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>De toegang tot %1 is geweigerd.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Er is een deelschending opgetreden bij de toegang tot %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>De schijf is vol, dus %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Een nieuwe tekening beginnen
+Nieuw</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Een bestaand document openen
+Openen</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Het document sluiten
+Sluiten</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Het document opslaan
+Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Het document onder een nieuwe naam opslaan
+Opslaan als</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dit document openen</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>De selectie naar het klembord kopiëren
+Kopiëren</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>De selectie naar het klembord verplaatsen
+Knippen</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>De inhoud van het klembord invoegen
+Plakken</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>De laatste handeling ongedaan maken
+Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>De naam en versie van het programma tonen
+Over</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Tapstorm afsluiten
+Afsluiten</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Naar het volgende deelvenster gaan
+Volgend deelvenster</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Naar het vorige deelvenster gaan
+Vorig deelvenster</translation>
+    </message>
+</context>
+</TS>

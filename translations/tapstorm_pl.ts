@@ -1,0 +1,404 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ChildLock</name>
+    <message>
+        <source>Child lock is on</source>
+        <translation>Blokada dziecięca jest włączona</translation>
+    </message>
+    <message>
+        <source>Lock paused</source>
+        <translation>Blokada wstrzymana</translation>
+    </message>
+    <message>
+        <source>child lock paused: the compositor took its shortcuts back; asking again</source>
+        <translation>blokada dziecięca wstrzymana: kompozytor odebrał swoje skróty; ponowna prośba</translation>
+    </message>
+    <message>
+        <source>child lock: the compositor holds back its shortcuts again</source>
+        <translation>blokada dziecięca: kompozytor znów wstrzymuje swoje skróty</translation>
+    </message>
+    <message>
+        <source>the compositor does not offer to hold back its shortcuts.</source>
+        <translation>kompozytor nie oferuje wstrzymania swoich skrótów.</translation>
+    </message>
+    <message>
+        <source>the compositor took its shortcuts back; asking again.</source>
+        <translation>kompozytor odebrał swoje skróty; trwa ponowna prośba.</translation>
+    </message>
+    <message>
+        <source>the compositor has not agreed to hold back its shortcuts.</source>
+        <translation>kompozytor nie zgodził się wstrzymać swoich skrótów.</translation>
+    </message>
+    <message>
+        <source>the keyboard grab has not been granted.</source>
+        <translation>nie przyznano przechwycenia klawiatury.</translation>
+    </message>
+    <message>
+        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
+        <translation>program działa przez Xwayland, który nie może zatrzymać skrótów kompozytora.</translation>
+    </message>
+    <message>
+        <source>this display cannot keep the keyboard to one window.</source>
+        <translation>ten ekran nie potrafi przypisać klawiatury do jednego okna.</translation>
+    </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
+        <translation>Blokada dziecięca jest włączona. Aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez 3 sekundy.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
+        <translation>Zawsze otwarte: Ctrl+Alt+F1 do F12 (przełączanie konsol) oraz klawisze SysRq jądra; w GNOME Super+Esc oddaje pulpitowi jego skróty.</translation>
+    </message>
+    <message>
+        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
+        <translation>Zawsze otwarte: Ctrl+Alt+F1 do F12 (przełączanie konsol) oraz klawisze SysRq jądra.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
+        <translation>Skróty pulpitu (Alt+Tab, Alt+F4, Super) są zamknięte.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
+        <translation>Klawiatura NIE jest zablokowana: %1 Alt+Tab, Alt+F4 i Super nadal docierają do pulpitu.</translation>
+    </message>
+    <message>
+        <source>The screen may blank when nobody touches the keyboard or mouse.</source>
+        <translation>Ekran może się wygasić, gdy nikt nie dotyka klawiatury ani myszy.</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is not locked: %1</source>
+        <translation>blokada dziecięca: klawiatura nie jest zablokowana: %1</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard or pointer; trying again.</source>
+        <translation>inny program trzyma klawiaturę lub wskaźnik; trwa ponowna próba.</translation>
+    </message>
+    <message>
+        <source>the lock window is not on the screen yet.</source>
+        <translation>okno blokady nie jest jeszcze na ekranie.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
+        <translation>przechwytywanie jest wyłączone (QT_XCB_NO_GRAB_SERVER).</translation>
+    </message>
+    <message>
+        <source>the X server did not answer.</source>
+        <translation>serwer X nie odpowiedział.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [FILE]
+</source>
+        <translation>Użycie: %1 [OPCJA]... [--] [PLIK]
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from the &quot;sounds&quot; folder in the working directory.
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Zabawka dla klawiatury i myszy: każdy klawisz i kliknięcie rysuje kształt
+i odtwarza dźwięk z katalogu „sounds” w katalogu roboczym.
+PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open.
+</source>
+        <translation>      --child-lock  uruchamia z włączoną blokadą dziecięcą; aby wyjść,
+                    przytrzymaj Ctrl+Alt+Shift+P przez 3 sekundy
+                    Każdy ekran jest zakryty, a każdy klawisz i kliknięcie rysuje.
+                    W X11 klawiatura i mysz są przechwytywane, więc skróty pulpitu
+                    nic nie robią. Zawsze otwarte: Ctrl+Alt+F1-F12 i klawisze SysRq
+                    jądra oraz Super+Esc w GNOME pod Waylandem; ekran startowy
+                    blokady mówi, co jeszcze pozostaje otwarte.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help        show this help and exit
+</source>
+        <translation>  -h, --help        wyświetla tę pomoc i kończy działanie
+</translation>
+    </message>
+    <message>
+        <source>      --version     show the version and exit
+</source>
+        <translation>      --version     wyświetla wersję i kończy działanie
+</translation>
+    </message>
+    <message>
+        <source>%1: unrecognized option &apos;%2&apos;
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: nierozpoznana opcja „%2”
+Polecenie „%1 --help” wyświetli więcej informacji.
+</translation>
+    </message>
+    <message>
+        <source>%1: write error
+</source>
+        <translation>%1: błąd zapisu
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Tapstorm Version 1.0</source>
+        <translation>Tapstorm wersja 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tapstorm</source>
+        <translation>O programie Tapstorm</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nowy	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Otwórz…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Zapisz	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz &amp;jako…</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Ostatni plik</translation>
+    </message>
+    <message>
+        <source>Child &amp;Lock</source>
+        <translation>&amp;Blokada dziecięca</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Cofnij	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Wy&amp;tnij	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopiuj	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Wklej	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;About Tapstorm...</source>
+        <translation>&amp;O programie Tapstorm…</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Zapisać zmiany w %1?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Nie można otworzyć dokumentu.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Nie można zapisać dokumentu.</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Nie można utworzyć pustego dokumentu.</translation>
+    </message>
+    <message>
+        <source>A required resource was unavailable.</source>
+        <translation>Wymagany zasób był niedostępny.</translation>
+    </message>
+    <message>
+        <source>The command could not be carried out.</source>
+        <translation>Nie można wykonać polecenia.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while accessing %1.</source>
+        <translation>Wystąpił nieoczekiwany błąd podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>Nie znaleziono %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 zawiera nieprawidłową ścieżkę.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Nie można otworzyć %1, ponieważ otwartych jest zbyt wiele plików.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Odmówiono dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Wystąpiło naruszenie udostępniania podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so %1 could not be written.</source>
+        <translation>Dysk jest pełny, więc nie można zapisać %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 jest katalogiem, a nie plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Start a new picture
+New</source>
+        <translation>Zacznij nowy obrazek
+Nowy</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Otwórz istniejący dokument
+Otwórz</translation>
+    </message>
+    <message>
+        <source>Close the document
+Close</source>
+        <translation>Zamknij dokument
+Zamknij</translation>
+    </message>
+    <message>
+        <source>Save the document
+Save</source>
+        <translation>Zapisz dokument
+Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the document under a new name
+Save As</source>
+        <translation>Zapisz dokument pod nową nazwą
+Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Otwórz ten dokument</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard
+Copy</source>
+        <translation>Skopiuj zaznaczenie do schowka
+Kopiuj</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard
+Cut</source>
+        <translation>Przenieś zaznaczenie do schowka
+Wytnij</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard contents
+Paste</source>
+        <translation>Wstaw zawartość schowka
+Wklej</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Cofnij ostatnią czynność
+Cofnij</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version
+About</source>
+        <translation>Pokaż nazwę i wersję programu
+O programie</translation>
+    </message>
+    <message>
+        <source>Quit Tapstorm
+Exit</source>
+        <translation>Zakończ Tapstorm
+Zakończ</translation>
+    </message>
+    <message>
+        <source>Switch to the next pane
+Next Pane</source>
+        <translation>Przejdź do następnego panelu
+Następny panel</translation>
+    </message>
+    <message>
+        <source>Switch to the previous pane
+Previous Pane</source>
+        <translation>Przejdź do poprzedniego panelu
+Poprzedni panel</translation>
+    </message>
+</context>
+</TS>
