@@ -1,14 +1,17 @@
 #include "audiooutput.h"
+#include "busprobe.h"
 #include "random.h"
 #include "resources.h"
 #include "tapstormapp.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+constexpr int kSessionBusAnswerMs = 500;
 CTapstormApp g_theApp;
 std::int64_t g_fixedClock = 0;
 
@@ -30,11 +33,23 @@ void UseFixedClockFromEnvironment()
     SetCalendarClock(&FixedClock);
 }
 
+// Qt (global menu, accessibility, input methods) and the sound library
+// connect to the session bus from the window thread and wait on it without
+// limit: a bus that never answers would hang the toy before its first window.
+void KeepTheBusFromHangingTheToy()
+{
+    if (KeepSessionBusFromHanging(kSessionBusAnswerMs) == BusState::Silent)
+        std::fputs("tapstorm: the session bus does not answer; going on without it\n", stderr);
+    // No global menu either: the menu bar stays in the frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     UseFixedClockFromEnvironment();
+    KeepTheBusFromHangingTheToy();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     SetDisplayBell([] { QApplication::beep(); });
     return AfxWinMain(argc, argv);

@@ -13,8 +13,11 @@ LockFacts FactsOfThisSession()
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         facts.session = LockFacts::Session::Wayland;
     }
-    facts.gnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains(QLatin1String("GNOME"),
-                                                                                     Qt::CaseInsensitive);
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':');
+    facts.gnome = desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    facts.ownSession = desktops.contains(QLatin1String(kOwnSessionDesktop));
+    // The kiosk compositor has no shortcuts to hold back: the keyboard is the toy's from the start.
+    facts.keyboardClosed = facts.ownSession;
     switch (facts.session) {
     case LockFacts::Session::X11:
         facts.keyboardProblem = QStringLiteral("the keyboard grab has not been granted.");
@@ -33,10 +36,18 @@ LockFacts FactsOfThisSession()
     return facts;
 }
 
-QString StartScreenText(const LockFacts& facts)
+namespace {
+
+QStringList OwnSessionKeyboardLines()
+{
+    return {QStringLiteral("Always open: the kernel's SysRq keys."),
+            QStringLiteral("The keyboard is closed: this session has no shortcuts, and switching consoles "
+                           "(Ctrl+Alt+F1 to F12) is off.")};
+}
+
+QStringList DesktopKeyboardLines(const LockFacts& facts)
 {
     QStringList lines;
-    lines << QStringLiteral("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
     QString always = QStringLiteral("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys");
     if (facts.gnome && facts.session == LockFacts::Session::Wayland)
         always += QStringLiteral("; GNOME's Super+Escape gives the desktop its shortcuts back");
@@ -46,6 +57,20 @@ QString StartScreenText(const LockFacts& facts)
     else
         lines << QStringLiteral("The keyboard is NOT locked: ") + facts.keyboardProblem +
                      QStringLiteral(" Alt+Tab, Alt+F4 and Super still reach the desktop.");
+    return lines;
+}
+
+}  // namespace
+
+QString StartScreenText(const LockFacts& facts)
+{
+    QStringList lines;
+    lines << QStringLiteral("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
+    lines << (facts.ownSession ? OwnSessionKeyboardLines() : DesktopKeyboardLines(facts));
+    if (facts.powerKeysClosed)
+        lines << QStringLiteral("The power and sleep keys are closed.");
+    else
+        lines << QStringLiteral("The power and sleep keys still work: ") + facts.powerKeysProblem + QLatin1Char('.');
     if (!facts.screenKeptOn) lines << QStringLiteral("The screen may blank when nobody touches the keyboard or mouse.");
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,0 +1,80 @@
+#include "busconnector.h"
+
+#include <QCoreApplication>
+#include <QDBusError>
+#include <QList>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+struct Outcome {
+    QDBusConnection bus{QString()};
+    QString problem;
+};
+
+QString ConnectionName(BusKind kind)
+{
+    return kind == BusKind::System ? QStringLiteral("tapstorm-system-bus") : QStringLiteral("tapstorm-session-bus");
+}
+
+QString BusName(BusKind kind)
+{
+    return kind == BusKind::System ? QStringLiteral("system bus") : QStringLiteral("session bus");
+}
+
+// Runs on the worker: the look first, so Qt's own set-up never meets a silent bus.
+Outcome Connect(BusKind kind, const QString& address)
+{
+    Outcome outcome;
+    switch (ProbeBus(address, kBusAnswerTimeoutMs)) {
+    case BusState::Absent: outcome.problem = QStringLiteral("no ") + BusName(kind); return outcome;
+    case BusState::Silent: outcome.problem = QStringLiteral("the ") + BusName(kind) + " does not answer"; return outcome;
+    case BusState::Answers: break;
+    }
+    outcome.bus = QDBusConnection::connectToBus(address, ConnectionName(kind));
+    if (!outcome.bus.isConnected()) {
+        outcome.problem = QStringLiteral("cannot connect to the ") + BusName(kind) + ": " + outcome.bus.lastError().message();
+        QDBusConnection::disconnectFromBus(ConnectionName(kind));
+    }
+    return outcome;
+}
+
+// Workers still running when the application object goes are waited for, so
+// none is inside Qt's D-Bus code while the process tears it down. Each is
+// bounded by the answer timeout and a connection to a bus that answered.
+QList<QPointer<QThread>> g_workers;
+
+void WaitForWorkers()
+{
+    for (const QPointer<QThread>& worker : std::as_const(g_workers))
+        if (worker) worker->wait(2 * kBusAnswerTimeoutMs);
+    g_workers.clear();
+}
+
+}  // namespace
+
+void ConnectToBusLater(BusKind kind, QObject* context, BusDone done)
+{
+    const QDBusConnection existing(ConnectionName(kind));
+    if (existing.isConnected()) {
+        done(existing, QString());
+        return;
+    }
+    const QString address = BusAddress(kind);
+    if (address.isEmpty() || !BusListening(address)) {
+        done(QDBusConnection(QString()), QStringLiteral("no ") + BusName(kind));
+        return;
+    }
+    auto outcome = std::make_shared<Outcome>();
+    QThread* worker = QThread::create([outcome, kind, address] { *outcome = Connect(kind, address); });
+    QObject::connect(worker, &QThread::finished, context, [outcome, done] { done(outcome->bus, outcome->problem); });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    static const bool waitedForAtTheEnd = (qAddPostRoutine(&WaitForWorkers), true);
+    Q_UNUSED(waitedForAtTheEnd);
+    g_workers.removeAll(nullptr);
+    g_workers << worker;
+    worker->start();
+}
