@@ -15,9 +15,11 @@ struct Outcome {
     QString problem;
 };
 
-QString ConnectionName(BusKind kind)
+// Named after the address too, so a bus that moves (a test's, a new login) is looked at anew.
+QString ConnectionName(BusKind kind, const QString& address)
 {
-    return kind == BusKind::System ? QStringLiteral("tapstorm-system-bus") : QStringLiteral("tapstorm-session-bus");
+    return (kind == BusKind::System ? QStringLiteral("tapstorm-system-bus ") : QStringLiteral("tapstorm-session-bus ")) +
+           address;
 }
 
 QString BusName(BusKind kind)
@@ -34,10 +36,11 @@ Outcome Connect(BusKind kind, const QString& address)
     case BusState::Silent: outcome.problem = QStringLiteral("the ") + BusName(kind) + " does not answer"; return outcome;
     case BusState::Answers: break;
     }
-    outcome.bus = QDBusConnection::connectToBus(address, ConnectionName(kind));
+    const QString name = ConnectionName(kind, address);
+    outcome.bus = QDBusConnection::connectToBus(address, name);
     if (!outcome.bus.isConnected()) {
         outcome.problem = QStringLiteral("cannot connect to the ") + BusName(kind) + ": " + outcome.bus.lastError().message();
-        QDBusConnection::disconnectFromBus(ConnectionName(kind));
+        QDBusConnection::disconnectFromBus(name);
     }
     return outcome;
 }
@@ -58,12 +61,12 @@ void WaitForWorkers()
 
 void ConnectToBusLater(BusKind kind, QObject* context, BusDone done)
 {
-    const QDBusConnection existing(ConnectionName(kind));
+    const QString address = BusAddress(kind);
+    const QDBusConnection existing(ConnectionName(kind, address));
     if (existing.isConnected()) {
         done(existing, QString());
         return;
     }
-    const QString address = BusAddress(kind);
     if (address.isEmpty() || !BusListening(address)) {
         done(QDBusConnection(QString()), QStringLiteral("no ") + BusName(kind));
         return;
