@@ -44,7 +44,9 @@ QString UsageText(const QString& program)
                           "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
                           "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
                           "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
-                          "                    start screen says what else is open.\n"
+                          "                    start screen says what else is open. The power and sleep keys\n"
+                          "                    are closed through logind where the session allows it; the\n"
+                          "                    start screen says whether they are.\n"
                           "  -h, --help        show this help and exit\n"
                           "      --version     show the version and exit\n")
         .arg(program);
