@@ -2,6 +2,7 @@
 # whose Exec= and Path= name the installed program and its sounds, and installs it.
 #   TEMPLATE: the entry's template; WORK_FOLDER: where to write it first
 #   BINDIR, DATADIR: install folders, relative to the prefix or absolute
+#   SUBFOLDER: where under DATADIR it goes (applications unless given)
 
 function(FullInstallPath folder result)
   if(IS_ABSOLUTE "${folder}")
@@ -32,10 +33,14 @@ FullInstallPath("${BINDIR}" bindir)
 FullInstallPath("${DATADIR}" datadir)
 DesktopExecArgument("${bindir}/tapstorm" TAPSTORM_EXEC)
 DesktopString("${datadir}/tapstorm" TAPSTORM_PATH)
+DesktopString("${bindir}/tapstorm" TAPSTORM_TRYEXEC)
+if(NOT SUBFOLDER)
+  set(SUBFOLDER applications)
+endif()
 # One file for each destination, so installs to two places at once (a package
 # being made while another prefix is installed) never share it.
 string(MD5 destination_key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
 get_filename_component(entry_name "${TEMPLATE}" NAME_WLE)
 set(entry "${WORK_FOLDER}/${destination_key}/${entry_name}")
 configure_file("${TEMPLATE}" "${entry}" @ONLY)
-file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${entry}")
+file(INSTALL DESTINATION "${datadir}/${SUBFOLDER}" TYPE FILE FILES "${entry}")
