@@ -80,6 +80,7 @@ protected:
             for (pid_t pid : Descendants(pid_t(session.processId()))) ::kill(pid, SIGKILL);
             session.waitForFinished(3000);
         }
+        for (pid_t pid : SessionProcesses()) ::kill(pid, SIGKILL);
         if (HasFailure()) std::fprintf(stderr, "the session said:\n%s\n", said.constData());
     }
 
@@ -105,7 +106,9 @@ protected:
     }
 
     // What a display manager runs for the session's Exec=, with what it sets.
-    void StartSession()
+    // withBus: a login's user bus (here a private one); without it nothing
+    // may launch one, or the launched bus would outlive the session.
+    void StartSession(bool withBus = true)
     {
         QProcessEnvironment environment = Environment();
         environment.insert("XDG_CURRENT_DESKTOP", "Tapstorm-Kiosk");
@@ -117,7 +120,9 @@ protected:
         session.setProcessEnvironment(environment);
         session.setWorkingDirectory(Home());
         session.setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList command = AsUser({"dbus-run-session", "--", "cage", "--", TAPSTORM_PROGRAM, "--child-lock"});
+        QStringList command{"cage", "--", TAPSTORM_PROGRAM, "--child-lock"};
+        if (withBus) command = QStringList{"dbus-run-session", "--"} + command;
+        command = AsUser(command);
         session.start(command.first(), command.mid(1));
         ASSERT_TRUE(session.waitForStarted(5000));
     }
@@ -145,6 +150,34 @@ protected:
         grim.start(command.first(), command.mid(1));
         if (!grim.waitForFinished(10000) || grim.exitCode() != 0) return {};
         return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Every process of this session, wherever it was reparented: they all carry its runtime folder.
+    QList<pid_t> SessionProcesses() const
+    {
+        const QByteArray mark = "XDG_RUNTIME_DIR=" + QFile::encodeName(Runtime());
+        QList<pid_t> found;
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile environment("/proc/" + entry + "/environ");
+            if (!environment.open(QIODevice::ReadOnly) || !Alive(entry.toInt())) continue;
+            if (environment.readAll().split('\0').contains(mark)) found << entry.toInt();
+        }
+        return found;
+    }
+
+    // Ends the toy as the end signal would and expects cage, and everything else of the session, to follow.
+    void EndTheToyAndExpectNothingLeft()
+    {
+        const pid_t toy = Toy();
+        ASSERT_NE(toy, 0);
+        ASSERT_EQ(::kill(toy, SIGTERM), 0);
+        EXPECT_TRUE(session.waitForFinished(2000)) << "cage did not end within 2 s of the toy's end signal";
+        QByteArray left;
+        EXPECT_TRUE(WaitFor([&] {
+            left.clear();
+            for (pid_t pid : SessionProcesses()) left += CommandOf(pid) + "; ";
+            return left.isEmpty();
+        }, 1000)) << "outlived the session: " << left.constData();
     }
 
     pid_t Toy()
@@ -176,19 +209,15 @@ TEST_F(KioskSession, OneWindowCoversTheLayoutAndEndingTheToyEndsTheSession)
         return screen.copy(belowNote) == expected;
     })) << "the layout is not covered in light blue; grim saw " << screen.width() << "x" << screen.height();
 
-    const pid_t toy = Toy();
-    ASSERT_NE(toy, 0);
-    const QList<pid_t> everything = Descendants(pid_t(session.processId()));
-    ASSERT_EQ(::kill(toy, SIGTERM), 0);
-    EXPECT_TRUE(session.waitForFinished(2000)) << "cage did not end within 2 s of the toy's end signal";
-    // dbus-run-session stops its bus as it ends; give it a moment.
-    QByteArray left;
-    EXPECT_TRUE(WaitFor([&] {
-        left.clear();
-        for (pid_t pid : everything)
-            if (Alive(pid)) left += CommandOf(pid) + ' ';
-        return left.isEmpty();
-    }, 1000)) << "outlived the session: " << left.constData();
+    EndTheToyAndExpectNothingLeft();
+}
+
+TEST_F(KioskSession, WithoutASessionBusNothingIsLaunchedToOutliveIt)
+{
+    StartSession(false);
+    ASSERT_TRUE(SessionSaid(kOwnSessionNote));
+    EXPECT_TRUE(WaitFor([&] { return Screen().size() == kLayout; })) << "no picture of the layout";
+    EndTheToyAndExpectNothingLeft();
 }
 
 }  // namespace
