@@ -15,6 +15,8 @@ add_custom_command(OUTPUT ${changelog}
   COMMENT "Compressing the changelog")
 add_custom_target(tapstorm_changelog ALL DEPENDS ${changelog})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog} DESTINATION ${doc_folder})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tapstorm-session COMPONENT session)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tapstorm)
@@ -45,4 +47,19 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
+
+# Two packages: the toy (every file without a component of its own) and
+# tapstorm-session, the toy's own login session under the kiosk compositor
+# cage, which needs Xwayland to start. The toy itself never pulls in a compositor.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified session)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME tapstorm)
+set(CPACK_DEBIAN_SESSION_PACKAGE_NAME tapstorm-session)
+set(CPACK_DEBIAN_SESSION_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_SESSION_PACKAGE_DEPENDS "tapstorm (= ${PROJECT_VERSION}), cage, xwayland")
+set(CPACK_DEBIAN_SESSION_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_SESSION_DESCRIPTION "The toy's own login session: an entry in the display manager's session
+list that runs only the locked toy under cage, a kiosk compositor without
+shortcuts and without console switching. Holding Ctrl+Alt+Shift+P for 3
+seconds ends the toy and with it the session.")
 include(CPack)

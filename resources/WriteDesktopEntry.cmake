@@ -4,6 +4,7 @@
 # in the user's home folder.
 #   TEMPLATE: the entry's template; WORK_FOLDER: where to write it first
 #   BINDIR, DATADIR: install folders, relative to the prefix or absolute
+#   SUBFOLDER: where under DATADIR it goes (applications unless given)
 
 function(FullInstallPath folder result)
   if(IS_ABSOLUTE "${folder}")
@@ -33,10 +34,15 @@ endfunction()
 FullInstallPath("${BINDIR}" bindir)
 FullInstallPath("${DATADIR}" datadir)
 DesktopExecArgument("${bindir}/tapstorm" TAPSTORM_EXEC)
+DesktopString("${bindir}/tapstorm" TAPSTORM_TRYEXEC)
+DesktopExecArgument("${datadir}/tapstorm" TAPSTORM_EXEC_PATH)
+if(NOT SUBFOLDER)
+  set(SUBFOLDER applications)
+endif()
 # One file for each destination, so installs to two places at once (a package
 # being made while another prefix is installed) never share it.
 string(MD5 destination_key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
 get_filename_component(entry_name "${TEMPLATE}" NAME_WLE)
 set(entry "${WORK_FOLDER}/${destination_key}/${entry_name}")
 configure_file("${TEMPLATE}" "${entry}" @ONLY)
-file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${entry}")
+file(INSTALL DESTINATION "${datadir}/${SUBFOLDER}" TYPE FILE FILES "${entry}")

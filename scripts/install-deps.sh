@@ -14,7 +14,7 @@ packages=(
   xvfb xdotool x11-apps x11-utils libx11-dev
   sox libsox-fmt-all
   openbox wmctrl x11-xserver-utils libxcb1-dev xauth
-  sway wtype grim wayland-utils qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
+  sway cage xwayland wtype grim wayland-utils qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
   dbus dbus-x11
   dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin qt6-svg-dev netpbm
 )

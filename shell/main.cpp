@@ -1,4 +1,5 @@
 #include "audiooutput.h"
+#include "busprobe.h"
 #include "childlock/supervisor.h"
 #include "random.h"
 #include "resources.h"
@@ -6,10 +7,12 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+constexpr int kSessionBusAnswerMs = 500;
 CTapstormApp g_theApp;
 std::int64_t g_fixedClock = 0;
 
@@ -41,11 +44,23 @@ bool StartsLocked(int argc, char** argv)
            (info.m_shellCommand == CCommandLineInfo::FileNew || info.m_shellCommand == CCommandLineInfo::FileOpen);
 }
 
+// Qt (global menu, accessibility, input methods) and the sound library
+// connect to the session bus from the window thread and wait on it without
+// limit: a bus that never answers would hang the toy before its first window.
+void KeepTheBusFromHangingTheToy()
+{
+    if (KeepSessionBusFromHanging(kSessionBusAnswerMs) == BusState::Silent)
+        std::fputs("tapstorm: the session bus does not answer; going on without it\n", stderr);
+    // No global menu either: the menu bar stays in the frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     UseFixedClockFromEnvironment();
+    KeepTheBusFromHangingTheToy();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     SetDisplayBell([] { QApplication::beep(); });
     if (!StartsLocked(argc, argv)) return AfxWinMain(argc, argv);

@@ -3,6 +3,7 @@
 #include "framework/devicepixels.h"
 #include "idleinhibitor.h"
 #include "lockwindow.h"
+#include "powerkeyinhibitor.h"
 #include "shortcutinhibitor.h"
 #include "x11grab.h"
 
@@ -66,19 +67,26 @@ CChildLock::~CChildLock()
     ReleaseGrab();
     m_windows.clear();
     m_idle.reset();
+    m_powerKeys.reset();
 }
 
 void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
-    m_idle = std::make_unique<CIdleInhibitor>(ChildLock::tr("Child lock is on"));
-    connect(m_idle.get(), &CIdleInhibitor::Changed, this, [this] {
-        UpdateFacts([this](LockFacts& facts) { facts.screenKeptOn = m_idle->KeepsScreenOn(); });
-    });
-    const auto screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) AddWindow(screen);
-    connect(qApp, &QGuiApplication::screenAdded, this, &CChildLock::AddWindow);
-    connect(qApp, &QGuiApplication::screenRemoved, this, &CChildLock::RemoveWindow);
+    AskForScreenOn();
+    AskForPowerKeys();
+    if (m_facts.ownSession) {
+        Report(ChildLock::tr("child lock: in its own session: the keyboard is closed, console switching included"));
+        CoverLayout();
+        // Queued: the layout has settled by the time the window is made anew.
+        connect(qApp, &QGuiApplication::screenAdded, this, &CChildLock::CoverLayout, Qt::QueuedConnection);
+        connect(qApp, &QGuiApplication::screenRemoved, this, &CChildLock::CoverLayout, Qt::QueuedConnection);
+    } else {
+        const auto screens = QGuiApplication::screens();
+        for (QScreen* screen : screens) AddWindow(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, &CChildLock::AddWindow);
+        connect(qApp, &QGuiApplication::screenRemoved, this, &CChildLock::RemoveWindow);
+    }
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] {
         ShowFacts();
         m_grabSoon.start(0);
@@ -86,6 +94,42 @@ void CChildLock::Start()
     ShowFacts();
     m_noticeTimer.start(kNoticeMs);
     m_verdictTimer.start(kVerdictMs);
+}
+
+void CChildLock::AskForScreenOn()
+{
+    m_idle = std::make_unique<CIdleInhibitor>(ChildLock::tr("Child lock is on"));
+    const auto onChanged = [this] {
+        UpdateFacts([this](LockFacts& facts) { facts.screenKeptOn = m_idle->KeepsScreenOn(); });
+        if (m_idle->IsSettled() && !m_idle->KeepsScreenOn())
+            Report(ChildLock::tr("child lock: the screen may blank: nothing on the session bus keeps it on"));
+    };
+    connect(m_idle.get(), &CIdleInhibitor::Changed, this, onChanged);
+    if (m_idle->IsSettled()) onChanged();
+}
+
+void CChildLock::AskForPowerKeys()
+{
+    m_powerKeys = std::make_unique<CPowerKeyInhibitor>(ChildLock::tr("Child lock is on"));
+    const auto onChanged = [this] {
+        const CPowerKeyInhibitor& keys = *m_powerKeys;
+        UpdateFacts([&keys](LockFacts& facts) {
+            facts.powerKeysClosed = keys.IsHeld();
+            if (!keys.Problem().isEmpty()) facts.powerKeysProblem = keys.Problem();
+        });
+        if (keys.GetOutcome() == CPowerKeyInhibitor::Outcome::Refused ||
+            keys.GetOutcome() == CPowerKeyInhibitor::Outcome::Unavailable)
+            Report(ChildLock::tr("child lock: the power and sleep keys are not closed: %1").arg(keys.Problem()));
+    };
+    connect(m_powerKeys.get(), &CPowerKeyInhibitor::Changed, this, onChanged);
+    if (m_powerKeys->GetOutcome() != CPowerKeyInhibitor::Outcome::Pending) onChanged();
+}
+
+void CChildLock::CoverLayout()
+{
+    if (m_unlocked) return;
+    m_windows.clear();
+    AddWindow(QGuiApplication::primaryScreen());
 }
 
 CLockWindow* CChildLock::PrimaryWindow() const
@@ -98,9 +142,12 @@ CLockWindow* CChildLock::PrimaryWindow() const
 
 void CChildLock::AddWindow(QScreen* screen)
 {
+    if (!screen) return;
     auto window = std::make_unique<CLockWindow>(screen);
     if (!window->Create(nullptr)) return;
-    window->SetUp(DeviceSizeOf(screen->size(), screen->devicePixelRatio()));
+    // The own session's one window spans the whole layout, and so does its canvas.
+    const QSize covered = m_facts.ownSession ? screen->virtualSize() : screen->size();
+    window->SetUp(DeviceSizeOf(covered, screen->devicePixelRatio()));
     QWidget* widget = window->Widget();
     widget->installEventFilter(this);
     widget->windowHandle()->installEventFilter(this);
@@ -124,7 +171,8 @@ void CChildLock::SecureWindow(CLockWindow& window)
     m_grabSoon.start(0);
     // On Wayland each window asks the compositor for its shortcuts; the
     // inhibitor goes with the window's widget.
-    if (m_facts.session != LockFacts::Session::Wayland || !window.Widget()) return;
+    // The own session's compositor has no shortcuts to hold back.
+    if (m_facts.session != LockFacts::Session::Wayland || m_facts.ownSession || !window.Widget()) return;
     auto* inhibitor = new CShortcutInhibitor(window.Widget()->windowHandle(), window.Widget());
     // Queued: a window being destroyed reports its hiding while m_windows is mid-erase.
     connect(inhibitor, &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
@@ -261,6 +309,7 @@ void CChildLock::Unlock()
     m_grabSoon.stop();
     ReleaseGrab();
     m_idle.reset();
+    m_powerKeys.reset();
     // From the event loop, so the owner may destroy the lock there.
     QTimer::singleShot(0, qApp, m_onUnlocked);
 }

@@ -17,6 +17,7 @@
 
 class CIdleInhibitor;
 class CLockWindow;
+class CPowerKeyInhibitor;
 class QScreen;
 class QWindow;
 
@@ -36,7 +37,9 @@ public:
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;
 
-    // Covers every screen and starts closing the desktop's doors. The play
+    // Covers every screen (in the toy's own session, where the compositor
+    // spreads every window over all monitors, one window covers them all) and
+    // starts closing the desktop's doors. The play
     // engine is not set up again: the random stream and sounds go on.
     void Start();
 
@@ -57,6 +60,10 @@ protected:
 
 private:
     void AddWindow(QScreen* screen);
+    // The own session's one window, made anew when monitors come or go.
+    void CoverLayout();
+    void AskForPowerKeys();
+    void AskForScreenOn();
     void RemoveWindow(QScreen* screen);
     // Everything that secures one window: the one place a platform adds its part.
     void SecureWindow(CLockWindow& window);
@@ -72,6 +79,7 @@ private:
     LockFacts m_facts;
     std::vector<std::unique_ptr<CLockWindow>> m_windows;
     std::unique_ptr<CIdleInhibitor> m_idle;  // the screen kept on while locked
+    std::unique_ptr<CPowerKeyInhibitor> m_powerKeys;  // logind kept off the power keys while locked
     bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail

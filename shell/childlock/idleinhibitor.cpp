@@ -1,5 +1,7 @@
 #include "idleinhibitor.h"
 
+#include "busconnector.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -33,15 +35,16 @@ QDBusMessage CloseMessage(const QDBusObjectPath& request)
 
 // An answer that arrives after its inhibitor is gone is released on arrival,
 // or the screen would stay on for good.
-void ReleaseWhenAnswered(QDBusPendingCallWatcher* watcher, std::function<QDBusMessage(const QDBusMessage&)> release)
+void ReleaseWhenAnswered(QDBusConnection bus, QDBusPendingCallWatcher* watcher,
+                         std::function<QDBusMessage(const QDBusMessage&)> release)
 {
     if (!watcher) return;
     watcher->disconnect();
     watcher->setParent(nullptr);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, release] {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [bus, watcher, release] {
         const QDBusMessage answer = watcher->reply();
         if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty())
-            QDBusConnection::sessionBus().asyncCall(release(answer), CIdleInhibitor::kReleaseTimeoutMs);
+            QDBusConnection(bus).asyncCall(release(answer), CIdleInhibitor::kReleaseTimeoutMs);
         watcher->deleteLater();
     });
 }
@@ -50,14 +53,26 @@ void ReleaseWhenAnswered(QDBusPendingCallWatcher* watcher, std::function<QDBusMe
 
 CIdleInhibitor::CIdleInhibitor(const QString& reason, QObject* parent) : QObject(parent)
 {
-    if (!QDBusConnection::sessionBus().isConnected()) return;
-    AskScreenSaver(reason);
-    AskPortal(reason);
+    ConnectToBusLater(BusKind::Session, this,
+                      [this, reason](const QDBusConnection& bus, const QString&) { OnBus(bus, reason); });
 }
 
 CIdleInhibitor::~CIdleInhibitor()
 {
     Release();
+}
+
+void CIdleInhibitor::OnBus(const QDBusConnection& bus, const QString& reason)
+{
+    m_bus = bus;
+    if (m_bus.isConnected()) {
+        AskScreenSaver(reason);
+        AskPortal(reason);
+        return;
+    }
+    m_screenSaver = Outcome::Unavailable;
+    m_portal = Outcome::Unavailable;
+    emit Changed();
 }
 
 void CIdleInhibitor::AskScreenSaver(const QString& reason)
@@ -67,7 +82,7 @@ void CIdleInhibitor::AskScreenSaver(const QString& reason)
     message << QCoreApplication::applicationName() << reason;
     m_screenSaver = Outcome::Pending;
     m_screenSaverCall =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message, kAskTimeoutMs), this);
+        new QDBusPendingCallWatcher(m_bus.asyncCall(message, kAskTimeoutMs), this);
     connect(m_screenSaverCall, &QDBusPendingCallWatcher::finished, this, &CIdleInhibitor::OnScreenSaverAnswer);
 }
 
@@ -78,7 +93,7 @@ void CIdleInhibitor::AskPortal(const QString& reason)
     const QVariantMap options{{QStringLiteral("reason"), reason}};
     message << QString() << kPortalIdleFlag << options;
     m_portal = Outcome::Pending;
-    m_portalCall = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message, kAskTimeoutMs), this);
+    m_portalCall = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kAskTimeoutMs), this);
     connect(m_portalCall, &QDBusPendingCallWatcher::finished, this, &CIdleInhibitor::OnPortalAnswer);
 }
 
@@ -112,18 +127,17 @@ void CIdleInhibitor::OnPortalAnswer(QDBusPendingCallWatcher* watcher)
 
 void CIdleInhibitor::Release()
 {
-    ReleaseWhenAnswered(m_screenSaverCall, [](const QDBusMessage& answer) {
+    ReleaseWhenAnswered(m_bus, m_screenSaverCall, [](const QDBusMessage& answer) {
         return UnInhibitMessage(answer.arguments().constFirst().toUInt());
     });
-    ReleaseWhenAnswered(m_portalCall, [](const QDBusMessage& answer) {
+    ReleaseWhenAnswered(m_bus, m_portalCall, [](const QDBusMessage& answer) {
         return CloseMessage(qvariant_cast<QDBusObjectPath>(answer.arguments().constFirst()));
     });
 
     // Both releases go out together; waiting for their answers makes sure
     // they left before a quitting program closes its connection.
-    QDBusConnection bus = QDBusConnection::sessionBus();
     QList<QDBusPendingCall> releases;
-    if (m_screenSaver == Outcome::Held) releases << bus.asyncCall(UnInhibitMessage(m_cookie), kReleaseTimeoutMs);
-    if (m_portal == Outcome::Held) releases << bus.asyncCall(CloseMessage(m_request), kReleaseTimeoutMs);
+    if (m_screenSaver == Outcome::Held) releases << m_bus.asyncCall(UnInhibitMessage(m_cookie), kReleaseTimeoutMs);
+    if (m_portal == Outcome::Held) releases << m_bus.asyncCall(CloseMessage(m_request), kReleaseTimeoutMs);
     for (QDBusPendingCall& release : releases) release.waitForFinished();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QString>
@@ -11,8 +12,8 @@ class QDBusPendingCallWatcher;
 // Inhibit (cookie, UnInhibit) and the desktop portal's Inhibit with the idle
 // flag (a request object, closed to release).
 //
-// Asking never waits on the bus: the answers arrive later and Changed()
-// reports them. Releasing, in the destructor, waits at most
+// Asking never waits on the bus, connection set-up included: the answers
+// arrive later and Changed() reports them. Releasing, in the destructor, waits at most
 // kReleaseTimeoutMs so the release is on the wire before a quitting program
 // goes. A missing bus or service is an ordinary outcome (Unavailable): the
 // caller says the screen may blank and carries on.
@@ -41,14 +42,16 @@ signals:
     void Changed();
 
 private:
+    void OnBus(const QDBusConnection& bus, const QString& reason);
     void AskScreenSaver(const QString& reason);
     void AskPortal(const QString& reason);
     void OnScreenSaverAnswer(QDBusPendingCallWatcher* watcher);
     void OnPortalAnswer(QDBusPendingCallWatcher* watcher);
     void Release();
 
-    Outcome m_screenSaver = Outcome::Unavailable;
-    Outcome m_portal = Outcome::Unavailable;
+    QDBusConnection m_bus{QString()};
+    Outcome m_screenSaver = Outcome::Pending;
+    Outcome m_portal = Outcome::Pending;
     unsigned m_cookie = 0;
     QDBusObjectPath m_request;
     QDBusPendingCallWatcher* m_screenSaverCall = nullptr;

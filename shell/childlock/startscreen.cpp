@@ -14,8 +14,11 @@ LockFacts FactsOfThisSession()
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         facts.session = LockFacts::Session::Wayland;
     }
-    facts.gnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains(QLatin1String("GNOME"),
-                                                                                     Qt::CaseInsensitive);
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':');
+    facts.gnome = desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    facts.ownSession = desktops.contains(QLatin1String(kOwnSessionDesktop));
+    // The kiosk compositor has no shortcuts to hold back: the keyboard is the toy's from the start.
+    facts.keyboardClosed = facts.ownSession;
     switch (facts.session) {
     case LockFacts::Session::X11:
         facts.keyboardProblem = ChildLock::tr("the keyboard grab has not been granted.");
@@ -34,10 +37,18 @@ LockFacts FactsOfThisSession()
     return facts;
 }
 
-QString StartScreenText(const LockFacts& facts)
+namespace {
+
+QStringList OwnSessionKeyboardLines()
+{
+    return {ChildLock::tr("Always open: the kernel's SysRq keys."),
+            ChildLock::tr("The keyboard is closed: this session has no shortcuts, and switching consoles "
+                          "(Ctrl+Alt+F1 to F12) is off.")};
+}
+
+QStringList DesktopKeyboardLines(const LockFacts& facts)
 {
     QStringList lines;
-    lines << ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
     if (facts.gnome && facts.session == LockFacts::Session::Wayland)
         lines << ChildLock::tr("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys; "
                                "GNOME's Super+Escape gives the desktop its shortcuts back.");
@@ -48,6 +59,20 @@ QString StartScreenText(const LockFacts& facts)
     else
         lines << ChildLock::tr("The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.")
                      .arg(facts.keyboardProblem);
+    return lines;
+}
+
+}  // namespace
+
+QString StartScreenText(const LockFacts& facts)
+{
+    QStringList lines;
+    lines << ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
+    lines << (facts.ownSession ? OwnSessionKeyboardLines() : DesktopKeyboardLines(facts));
+    if (facts.powerKeysClosed)
+        lines << ChildLock::tr("The power and sleep keys are closed.");
+    else
+        lines << ChildLock::tr("The power and sleep keys still work: %1.").arg(facts.powerKeysProblem);
     if (!facts.screenKeptOn) lines << ChildLock::tr("The screen may blank when nobody touches the keyboard or mouse.");
     return lines.join(QLatin1Char('\n'));
 }

@@ -20,9 +20,17 @@ struct LockFacts {
     bool keyboardClosed = false;  // the desktop's own shortcuts cannot be reached
     QString keyboardProblem;      // why not, as a sentence, when it is open
     bool screenKeptOn = false;    // blanking is held off while locked
+    // The toy runs in its own kiosk session (a compositor without shortcuts
+    // or console switching), known from XDG_CURRENT_DESKTOP.
+    bool ownSession = false;
+    bool powerKeysClosed = false;  // logind leaves the power and sleep keys alone
+    QString powerKeysProblem = QStringLiteral("logind has not answered yet");  // why not, when open
 
     friend bool operator==(const LockFacts&, const LockFacts&) = default;
 };
+
+// The desktop name the toy's own session sets (its session file's DesktopNames).
+inline constexpr auto kOwnSessionDesktop = "Tapstorm-Kiosk";
 
 // The facts that follow from the environment alone.
 LockFacts FactsOfThisSession();

@@ -51,7 +51,9 @@ constexpr const char* kUsageParts[] = {
                       "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
                       "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
                       "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
-                      "                    start screen says what else is open.\n"),
+                      "                    start screen says what else is open. The power and sleep keys\n"
+                      "                    are closed through logind where the session allows it; the\n"
+                      "                    start screen says whether they are.\n"),
     QT_TRANSLATE_NOOP("CommandLine", "  -h, --help        show this help and exit\n"),
     QT_TRANSLATE_NOOP("CommandLine", "      --version     show the version and exit\n"),
 };

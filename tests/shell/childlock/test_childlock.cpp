@@ -273,6 +273,43 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
 }
 
+TEST(StartScreen, SaysWhetherThePowerKeysAreClosedAndWhatItsOwnSessionCloses)
+{
+    LockFacts desktop;
+    desktop.session = LockFacts::Session::Wayland;
+    desktop.powerKeysProblem = "logind refused: Permission denied";
+    EXPECT_TRUE(StartScreenText(desktop).contains(
+        "\nThe power and sleep keys still work: logind refused: Permission denied.\n"));
+    desktop.powerKeysClosed = true;
+    EXPECT_TRUE(StartScreenText(desktop).contains("\nThe power and sleep keys are closed.\n"));
+
+    LockFacts own = desktop;
+    own.ownSession = true;
+    own.keyboardClosed = true;
+    const QString text = StartScreenText(own);
+    EXPECT_TRUE(text.contains("\nAlways open: the kernel's SysRq keys.\n"));
+    EXPECT_TRUE(text.contains("The keyboard is closed: this session has no shortcuts, and switching consoles "
+                              "(Ctrl+Alt+F1 to F12) is off."));
+    EXPECT_FALSE(text.contains("Ctrl+Alt+F1 to F12 (switch consoles)"));
+}
+
+TEST(StartScreen, KnowsItsOwnSessionByItsDesktopName)
+{
+    const QByteArray saved = qgetenv("XDG_CURRENT_DESKTOP");
+    const struct {
+        const char* desktops;
+        bool own;
+    } cases[] = {{"Tapstorm-Kiosk", true}, {"wlroots:Tapstorm-Kiosk", true}, {"GNOME", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktops);
+        qputenv("XDG_CURRENT_DESKTOP", c.desktops);
+        const LockFacts facts = FactsOfThisSession();
+        EXPECT_EQ(facts.ownSession, c.own);
+        EXPECT_EQ(facts.keyboardClosed, c.own);
+    }
+    qputenv("XDG_CURRENT_DESKTOP", saved);
+}
+
 TEST(ChildLockOption, HelpSaysHowToLeave)
 {
     EXPECT_TRUE(UsageText("tapstorm").contains(

@@ -1,11 +1,14 @@
 // The whole program on a private X server and a private session bus: the
-// lock asks the screen saver and the portal to keep the screen on as it
-// starts, and releases both when the grown-up's chord ends it.
+// lock asks the screen saver and the portal to keep the screen on, and logind
+// (a stand-in on the same bus, named as the system bus) to leave the power
+// keys alone, as it starts, and releases all of them when the grown-up's
+// chord ends it.
 
 #include "appfixture.h"
 #include "childlock/childlock.h"
 #include "childlock/startscreen.h"
 #include "fakeidleservices.h"
+#include "fakelogind.h"
 #include "x11fixture.h"
 
 namespace {
@@ -78,6 +81,28 @@ TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(WaitFor([&] { return services.Calls().size() == 4; }, 2000));
     EXPECT_EQ(services.Calls().mid(2).join('\n').toStdString(), "UnInhibit 41\nClose " + request.toStdString());
+}
+
+TEST_F(IdleWhileLocked, TheLockHoldsThePowerKeysAndClosesItsLockWhenItEnds)
+{
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (qEnvironmentVariableIsSet("TAPSTORM_NO_TEST_BUS") || bus.isEmpty())
+        GTEST_SKIP() << "dbus-run-session is needed (scripts/install-deps.sh brings it)";
+    FakeLogind logind(bus, FakeLogind::Mode::Grant);
+    ASSERT_TRUE(logind.IsReady());
+    StartServer({800, 600});
+    StartProgram({"--child-lock"}, {"DBUS_SYSTEM_BUS_ADDRESS=" + bus});
+
+    ASSERT_TRUE(WaitFor([&] { return logind.Calls().size() == 1; }, 5000));
+    EXPECT_EQ(logind.Calls().constFirst().toStdString(),
+              "Inhibit handle-power-key:handle-suspend-key:handle-hibernate-key Tapstorm 'Child lock is on' block");
+    ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == kLightBlue; }));
+    QThread::msleep(300);
+    EXPECT_FALSE(logind.Released()) << "the power keys were let go while locked";
+
+    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_TRUE(WaitFor([&] { return logind.Released(); }, 2000)) << "the power-key lock stayed open";
 }
 
 }  // namespace
