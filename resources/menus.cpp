@@ -23,6 +23,15 @@ constexpr MenuItemResource kEditItems[] = {
     {"&Paste\tCtrl+V", ID_EDIT_PASTE, false},
 };
 
+// Each item shows a check mark while its option is on.
+constexpr MenuItemResource kOptionsItems[] = {
+    {"Show the &Key Pressed", ID_OPTIONS_SHOW_KEY, false},
+    {"&Speak Letters and Digits", ID_OPTIONS_SPEAK, false},
+    {"Play &Sounds", ID_OPTIONS_SOUND, false},
+    {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, false},
+    {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, false},
+};
+
 constexpr MenuItemResource kHelpItems[] = {
     {"&About Tapstorm...", ID_APP_ABOUT, false},
 };
@@ -30,6 +39,7 @@ constexpr MenuItemResource kHelpItems[] = {
 constexpr PopupResource kMainMenu[] = {
     {"&File", kFileItems},
     {"&Edit", kEditItems},
+    {"&Options", kOptionsItems},
     {"&Help", kHelpItems},
 };
 

@@ -68,9 +68,16 @@ CChildLock::~CChildLock()
     m_idle.reset();
 }
 
+void CChildLock::SetPlayOptions(const PlayOptions& options, const QString& note)
+{
+    m_options = options;
+    m_optionsNote = note;
+}
+
 void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
+    m_facts.optionsNote = m_optionsNote;
     m_idle = std::make_unique<CIdleInhibitor>(QStringLiteral("Child lock is on"));
     connect(m_idle.get(), &CIdleInhibitor::Changed, this, [this] {
         UpdateFacts([this](LockFacts& facts) { facts.screenKeptOn = m_idle->KeepsScreenOn(); });
@@ -101,6 +108,7 @@ void CChildLock::AddWindow(QScreen* screen)
     auto window = std::make_unique<CLockWindow>(screen);
     if (!window->Create(nullptr)) return;
     window->SetUp(DeviceSizeOf(screen->size(), screen->devicePixelRatio()));
+    window->ApplyPlayOptions(m_options);
     QWidget* widget = window->Widget();
     widget->installEventFilter(this);
     widget->windowHandle()->installEventFilter(this);

@@ -5,6 +5,7 @@
 // ends only when the grown-up holds Ctrl+Alt+Shift+P for three seconds.
 
 #include "exitchord.h"
+#include "playoptions.h"
 #include "startscreen.h"
 
 #include <QObject>
@@ -35,6 +36,10 @@ public:
     explicit CChildLock(std::function<void()> onUnlocked);
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;
+
+    // The options every lock window follows, fixed for the lock's life;
+    // `note` (what is on) joins the start screen. Call before Start.
+    void SetPlayOptions(const PlayOptions& options, const QString& note);
 
     // Covers every screen and starts closing the desktop's doors. The play
     // engine is not set up again: the random stream and sounds go on.
@@ -68,6 +73,8 @@ private:
     void Unlock();
 
     std::function<void()> m_onUnlocked;
+    PlayOptions m_options;
+    QString m_optionsNote;
     ExitChord m_chord;
     LockFacts m_facts;
     std::vector<std::unique_ptr<CLockWindow>> m_windows;

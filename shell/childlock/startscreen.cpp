@@ -47,6 +47,7 @@ QString StartScreenText(const LockFacts& facts)
         lines << QStringLiteral("The keyboard is NOT locked: ") + facts.keyboardProblem +
                      QStringLiteral(" Alt+Tab, Alt+F4 and Super still reach the desktop.");
     if (!facts.screenKeptOn) lines << QStringLiteral("The screen may blank when nobody touches the keyboard or mouse.");
+    if (!facts.optionsNote.isEmpty()) lines << facts.optionsNote;
     return lines.join(QLatin1Char('\n'));
 }
 

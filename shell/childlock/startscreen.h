@@ -14,6 +14,7 @@ struct LockFacts {
     bool keyboardClosed = false;  // the desktop's own shortcuts cannot be reached
     QString keyboardProblem;      // why not, as a sentence, when it is open
     bool screenKeptOn = false;    // blanking is held off while locked
+    QString optionsNote;          // the play options that are on, as sentences; empty for none
 
     friend bool operator==(const LockFacts&, const LockFacts&) = default;
 };

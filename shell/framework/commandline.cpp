@@ -2,10 +2,59 @@
 
 #include "resources.h"
 
+#include <algorithm>
+
+namespace {
+
+struct SwitchEntry {
+    const char* name;
+    bool CCommandLineInfo::*flag;
+};
+
+constexpr SwitchEntry kPlaySwitches[] = {
+    {"--show-key", &CCommandLineInfo::m_showKey},
+    {"--speak", &CCommandLineInfo::m_speak},
+    {"--silent", &CCommandLineInfo::m_silent},
+    {"--draw-on-move", &CCommandLineInfo::m_drawOnMove},
+};
+
+constexpr char kClearEvery[] = "--clear-every";
+
+}  // namespace
+
+bool CCommandLineInfo::ParsePlayOption(const QStringList& arguments, qsizetype& at)
+{
+    const QString& argument = arguments[at];
+    for (const SwitchEntry& entry : kPlaySwitches) {
+        if (argument != QLatin1String(entry.name)) continue;
+        this->*entry.flag = true;
+        return true;
+    }
+    QString value;
+    if (argument == QLatin1String(kClearEvery) && at + 1 < arguments.size()) {
+        value = arguments[++at];
+    } else if (argument.startsWith(QLatin1String(kClearEvery) + QLatin1Char('='))) {
+        value = argument.mid(sizeof kClearEvery);
+    } else {
+        return false;
+    }
+    bool number = false;
+    const int count = value.toInt(&number);
+    const bool plainDigits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (number && plainDigits && count >= 1 && count <= kMaxClearEvery)
+        m_clearEvery = count;
+    else if (m_badOption.isEmpty())
+        m_badOption = QStringLiteral("%1=%2").arg(QLatin1String(kClearEvery), value);
+    return true;
+}
+
 void CCommandLineInfo::Parse(const QStringList& arguments)
 {
     bool onlyFiles = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
         if (!onlyFiles && argument == "--") {
             onlyFiles = true;
         } else if (!onlyFiles && argument.startsWith('-')) {
@@ -21,6 +70,7 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
                 m_childLock = true;
                 continue;
             }
+            if (ParsePlayOption(arguments, at)) continue;
             if (m_badOption.isEmpty()) m_badOption = argument;
         } else if (m_fileName.isEmpty()) {
             m_fileName = argument;
@@ -45,6 +95,13 @@ QString UsageText(const QString& program)
                           "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
                           "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
                           "                    start screen says what else is open.\n"
+                          "      --show-key    a letter or digit key draws its own character\n"
+                          "      --speak       say the name of every letter and digit drawn\n"
+                          "      --silent      play no sound at all\n"
+                          "      --draw-on-move  moving the mouse draws, as a click does\n"
+                          "      --clear-every N  wipe the screen after every N shapes\n"
+                          "                    These five are for this run only; the Options menu\n"
+                          "                    sets them for good.\n"
                           "  -h, --help        show this help and exit\n"
                           "      --version     show the version and exit\n")
         .arg(program);
