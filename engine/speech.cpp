@@ -41,9 +41,13 @@ int ClipIndexOf(char glyph)
     return found ? static_cast<int>(found - kNames) : -1;
 }
 
+// Lower case with "-" between parts, and without a script part ("en-Latn-US" is "en-us"):
+// espeak-ng names its languages by language and region alone.
 std::string Normalised(QString tag)
 {
-    return tag.replace(QLatin1Char('_'), QLatin1Char('-')).toLower().toStdString();
+    QStringList parts = tag.replace(QLatin1Char('_'), QLatin1Char('-')).toLower().split(QLatin1Char('-'));
+    if (parts.size() > 1 && parts[1].size() == 4) parts.removeAt(1);
+    return parts.join(QLatin1Char('-')).toStdString();
 }
 
 // The best voice for exactly this language, or empty.
@@ -120,20 +124,38 @@ void Publish(std::size_t index, std::shared_ptr<const SoundClip> clip)
     g_speech.clips[index] = std::move(clip);
 }
 
-// espeak-ng keeps global state and is not safe across threads: everything
-// about it happens here, from start to terminate.
+enum class Library { Untried, Ready, Failed };
+// Touched only by the speech thread; there is never more than one.
+Library g_library = Library::Untried;
+
+// espeak-ng is started once per process and never terminated: its
+// terminate waits for a helper thread that a second start never brings
+// back, so starting it again after terminating hangs.
+bool StartLibrary(const std::optional<std::string>& dataPath)
+{
+    if (g_library != Library::Untried) return g_library == Library::Ready;
+    g_library = Library::Failed;
+    espeak_ng_InitializePath(dataPath ? dataPath->c_str() : nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    if (status != ENS_OK) {
+        ReportCannotStart(status, context);
+        return false;
+    }
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) return false;
+    espeak_SetSynthCallback(CollectSamples);
+    g_library = Library::Ready;
+    return true;
+}
+
+// espeak-ng keeps global state and is not safe across threads: only the
+// speech thread ever calls it.
 void MakeClips(const QStringList& uiLanguages, std::optional<std::string> dataPath)
 {
     pthread_setname_np(pthread_self(), "tapstorm-speech");
     const auto start = std::chrono::steady_clock::now();
-    espeak_ng_InitializePath(dataPath ? dataPath->c_str() : nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     std::string voice;
-    if (status != ENS_OK) {
-        ReportCannotStart(status, context);
-    } else if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK) {
-        espeak_SetSynthCallback(CollectSamples);
+    if (StartLibrary(dataPath)) {
         voice = ChooseSpeechVoice(uiLanguages, InstalledVoices());
         if (voice.empty() || espeak_ng_SetVoiceByName(voice.c_str()) != ENS_OK) voice.clear();
         const int rate = espeak_ng_GetSampleRate();
@@ -147,7 +169,6 @@ void MakeClips(const QStringList& uiLanguages, std::optional<std::string> dataPa
             clip->wav = WavFile(samples, rate);
             Publish(i, std::move(clip));
         }
-        espeak_ng_Terminate();
     }
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     const std::lock_guard lock(g_speech.lock);

@@ -43,5 +43,6 @@ std::chrono::microseconds SpeechSynthesisTime();
 // Waits for the thread, then forgets the clips, so StartSpeech makes them again.
 void ResetSpeech();
 // The folder espeak-ng looks for its data in (the one holding "espeak-ng-data");
-// nullptr restores its built-in default.
+// nullptr restores its built-in default. espeak-ng starts once per process,
+// so this counts only before the first StartSpeech.
 void SetSpeechDataPath(const char* path);
