@@ -270,8 +270,7 @@ void EnsureSoundThread()
 
 namespace {
 
-// False when a sink took the request.
-bool HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>& clip)
+void HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>& clip)
 {
     SoundSink sink;
     {
@@ -280,7 +279,7 @@ bool HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>&
     }
     if (sink) {
         sink(path, clip);
-        return false;
+        return;
     }
     EnsureSoundThread();
     {
@@ -290,7 +289,6 @@ bool HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>&
         g_shared.latest = number;
     }
     g_shared.wake.notify_one();
-    return true;
 }
 
 }  // namespace

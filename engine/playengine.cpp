@@ -81,6 +81,11 @@ void CPlayEngine::ReactToPress(char typed)
 {
     m_keyGlyph = m_options.showKey ? GlyphOfTyped(typed) : 0;
     m_drawnGlyph = 0;
+    // A press ended by a resource failure must not leave its key to a later DrawShape.
+    struct KeyGlyphReset {
+        char& glyph;
+        ~KeyGlyphReset() { glyph = 0; }
+    } keyGlyphReset{m_keyGlyph};
     const ShapeKind drawnKind = RandomShapeKind();
     const ShapeKind kind = m_keyGlyph ? ShapeKind::Glyph : drawnKind;
     CWindowSurface* window = ReactionWindow();
@@ -95,7 +100,6 @@ void CPlayEngine::ReactToPress(char typed)
         windowDC.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, &m_canvasDC, area.left,
                         area.top, SRCPAINT);
     }
-    m_keyGlyph = 0;
     PlayPressSound();
 }
 

@@ -285,6 +285,39 @@ TEST_F(Options, TheChildLockKeepsTheOptionsItStartedWithAndSaysWhichAreOn)
     EXPECT_TRUE(window->Surface()->Image() == reference.m_surface.Image()) << "the K, then two shapes of travel";
 }
 
+// Run with two offscreen screens (test_options_two_screens); skipped on one.
+TEST_F(Options, InTheChildLockMovesDrawOnTheScreenThePointerIsOn)
+{
+    if (QGuiApplication::screens().size() < 2) GTEST_SKIP() << "needs two screens";
+    ASSERT_TRUE(Start({"--draw-on-move"}));
+    Command(ID_FILE_CHILD_LOCK);
+    CChildLock* lock = app->ChildLock();
+    ASSERT_NE(lock, nullptr);
+    ASSERT_EQ(lock->Windows().size(), 2u);
+    CLockWindow* primary = lock->PrimaryWindow();
+    CLockWindow* other = lock->Windows()[0].get() == primary ? lock->Windows()[1].get() : lock->Windows()[0].get();
+    for (CLockWindow* window : {primary, other}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Widget()));
+        QTRY_VERIFY(window->Surface()->Image().pixel(0, 0) == kLightBlue);
+    }
+    const QImage primaryBefore = primary->Surface()->Image().copy();
+
+    const std::int32_t before = g_seed;
+    const QScreen* screen = other->Screen();
+    const QSize screenPixels = screen->size() * screen->devicePixelRatio();
+    const double stretch = std::min(screenPixels.width(), screenPixels.height()) / 10.0 / screen->devicePixelRatio();
+    Move(other->Widget(), QPointF(5, 5));
+    Move(other->Widget(), QPointF(5, 5 + 2.5 * stretch));
+
+    const RECT client = other->GetClientRect();
+    CReferenceEngine reference(QSize(client.right, client.bottom), screenPixels);
+    SeedRandom(before);
+    reference.ReactToPress();
+    reference.ReactToPress();
+    EXPECT_TRUE(other->Surface()->Image() == reference.m_surface.Image()) << "two shapes where the pointer is";
+    EXPECT_TRUE(primary->Surface()->Image() == primaryBefore) << "nothing on the other screen";
+}
+
 TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
 {
     EXPECT_EQ(OptionsNote({}), "");
