@@ -318,6 +318,41 @@ TEST_F(Options, InTheChildLockMovesDrawOnTheScreenThePointerIsOn)
     EXPECT_TRUE(primary->Surface()->Image() == primaryBefore) << "nothing on the other screen";
 }
 
+TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
+{
+    const struct {
+        QStringList arguments;
+        int clearEvery;
+        QString badOption;
+        QString fileName;
+    } cases[] = {
+        {{"--clear-every", "30"}, 30, "", ""},
+        {{"--clear-every=7", "picture"}, 7, "", "picture"},
+        {{"--clear-every", "1000000"}, 1000000, "", ""},
+        {{"--clear-every", "0"}, 0, "--clear-every=0", ""},
+        {{"--clear-every", "-3"}, 0, "--clear-every=-3", ""},
+        {{"--clear-every", "+3"}, 0, "--clear-every=+3", ""},
+        {{"--clear-every", "1000001"}, 0, "--clear-every=1000001", ""},
+        {{"--clear-every=ten"}, 0, "--clear-every=ten", ""},
+        {{"--clear-every"}, 0, "--clear-every", ""},
+        {{"--", "--clear-every"}, 0, "", "--clear-every"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CCommandLineInfo info;
+        info.Parse(c.arguments);
+        EXPECT_EQ(info.m_clearEvery, c.clearEvery);
+        EXPECT_EQ(info.m_badOption, c.badOption);
+        EXPECT_EQ(info.m_fileName, c.fileName);
+        EXPECT_EQ(info.m_shellCommand == CCommandLineInfo::BadOption, !c.badOption.isEmpty());
+    }
+    CCommandLineInfo all;
+    all.Parse({"--show-key", "--speak", "--silent", "--draw-on-move"});
+    EXPECT_TRUE(all.m_showKey && all.m_speak && all.m_silent && all.m_drawOnMove);
+    EXPECT_EQ(all.m_shellCommand, CCommandLineInfo::FileNew);
+    EXPECT_TRUE(UsageText("tapstorm").contains("--clear-every N"));
+}
+
 TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
 {
     EXPECT_EQ(OptionsNote({}), "");
