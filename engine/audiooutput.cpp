@@ -72,7 +72,8 @@ bool OpenDevice()
 
 struct Request {
     std::uint64_t number;
-    std::optional<std::string> path;  // none: only stop
+    std::optional<std::string> path;  // none and no clip: only stop
+    std::shared_ptr<const SoundClip> clip;
 };
 
 // The device and the sound playing: touched by the sound thread alone.
@@ -84,7 +85,11 @@ public:
     {
         if (!EnsureDevice()) return false;
         StopPlaying();
-        if (!request.path || Start(*request.path, abandoned)) return false;
+        if (request.clip) {
+            if (StartClip(request.clip)) return false;
+        } else if (!request.path || Start(*request.path, abandoned)) {
+            return false;
+        }
         // A newer request brings its own sound; an alert for this one would only delay it.
         if (abandoned() || Start(alertPath, abandoned)) return false;
         return !abandoned();
@@ -121,7 +126,24 @@ private:
             Mix_FreeMusic(m_playing);
             m_playing = nullptr;
         }
+        m_playingClip.reset();
         m_started.clear();
+    }
+
+    // The mixer reads the clip's bytes while it plays, so the clip is kept until it stops.
+    bool StartClip(const std::shared_ptr<const SoundClip>& clip)
+    {
+        SDL_RWops* bytes = SDL_RWFromConstMem(clip->wav.data(), static_cast<int>(clip->wav.size()));
+        Mix_Music* music = bytes ? Mix_LoadMUS_RW(bytes, 1) : nullptr;
+        if (!music) return false;
+        if (Mix_PlayMusic(music, 0) != 0) {
+            Mix_FreeMusic(music);
+            return false;
+        }
+        m_playing = music;
+        m_playingClip = clip;
+        m_started = clip->name;
+        return true;
     }
 
     bool Start(const std::string& path, const std::function<bool()>& abandoned)
@@ -139,6 +161,7 @@ private:
 
     Device m_device = Device::Untried;
     Mix_Music* m_playing = nullptr;
+    std::shared_ptr<const SoundClip> m_playingClip;
     std::string m_started;
 };
 
@@ -158,6 +181,7 @@ struct Shared {
     std::string startedPath;
     std::string alertPath = kThemeBell;
     std::function<void()> displayBell;
+    SoundSink sink;
 };
 
 Shared& g_shared = *new Shared;
@@ -244,17 +268,48 @@ void EnsureSoundThread()
 
 }  // namespace
 
-bool PlaySoundA(const char* path, void* /*module*/, unsigned /*flags*/)
+namespace {
+
+void HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>& clip)
 {
+    SoundSink sink;
+    {
+        const std::lock_guard lock(g_shared.lock);
+        sink = g_shared.sink;
+    }
+    if (sink) {
+        sink(path, clip);
+        return;
+    }
     EnsureSoundThread();
     {
         const std::lock_guard lock(g_shared.lock);
         const std::uint64_t number = ++g_shared.requests;
-        g_shared.pending = Request{number, path ? std::optional<std::string>(path) : std::nullopt};
+        g_shared.pending = Request{number, path ? std::optional<std::string>(path) : std::nullopt, clip};
         g_shared.latest = number;
     }
     g_shared.wake.notify_one();
+}
+
+}  // namespace
+
+bool PlaySoundA(const char* path, void* /*module*/, unsigned /*flags*/)
+{
+    HandToSoundThread(path, nullptr);
     return path != nullptr;
+}
+
+bool PlaySoundClip(std::shared_ptr<const SoundClip> clip)
+{
+    if (!clip) return false;
+    HandToSoundThread(nullptr, clip);
+    return true;
+}
+
+void SetSoundSink(SoundSink sink)
+{
+    const std::lock_guard lock(g_shared.lock);
+    g_shared.sink = std::move(sink);
 }
 
 void SetDisplayBell(std::function<void()> bell)

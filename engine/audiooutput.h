@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 constexpr unsigned SND_ASYNC = 0x0001;
 
@@ -26,6 +28,17 @@ constexpr unsigned SND_ASYNC = 0x0001;
 // shows only later (StartedSoundPath).
 bool PlaySoundA(const char* path, void* module, unsigned flags);
 
+// A sound held in memory: a whole RIFF WAV file, and a name to report it by.
+struct SoundClip {
+    std::string name;
+    std::vector<unsigned char> wav;
+};
+
+// Asks for the clip to play, exactly as PlaySoundA asks for a file: it stops
+// what was playing and the next request cuts it. A clip the mixer cannot read
+// gives the alert sound. Returns whether a clip was asked for.
+bool PlaySoundClip(std::shared_ptr<const SoundClip> clip);
+
 // What sounds the alert when the desktop's alert sound file cannot be played
 // (the window shell installs the display's bell here). While a QCoreApplication
 // exists the bell is rung on its thread, from its event loop; without one, on
@@ -43,11 +56,16 @@ void CloseAudioOutput();
 // most `limit`, then rings on this thread the display bells posted to it;
 // returns whether the sound thread caught up.
 bool WaitForSoundThread(std::chrono::milliseconds limit = std::chrono::seconds(20));
-// The path of the file the latest request started (the requested file or the
-// alert sound); empty when nothing started or after CloseAudioOutput.
+// The path of the file the latest request started (the requested file, the
+// alert sound, or a clip's name); empty when nothing started or after CloseAudioOutput.
 std::string StartedSoundPath();
 // The alert sound file; nullptr restores the freedesktop theme's bell.
 void SetAlertSoundPath(const char* path);
+// While a sink is set, PlaySoundA and PlaySoundClip hand it their request
+// (path, or clip with a null path) instead of the sound thread; nullptr
+// restores the sound thread.
+using SoundSink = std::function<void(const char* path, const std::shared_ptr<const SoundClip>& clip)>;
+void SetSoundSink(SoundSink sink);
 
 // The freedesktop sound theme's bell: the alert sound unless SetAlertSoundPath chose another.
 inline constexpr char kThemeBell[] = "/usr/share/sounds/freedesktop/stereo/bell.oga";

@@ -2,7 +2,11 @@
 
 #include "random.h"
 #include "soundcatalogue.h"
+#include "speech.h"
 #include "windowsurface.h"
+
+#include <cstring>
+#include <limits>
 
 const char g_glyphs[37] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -40,6 +44,13 @@ RECT ClientOf(const CWindowSurface* window)
     return window ? window->ClientRect() : RECT{};
 }
 
+// The glyph a typed character shows: A-Z (upper-cased) and 0-9, else 0.
+char GlyphOfTyped(char typed)
+{
+    if (typed >= 'a' && typed <= 'z') typed = static_cast<char>(typed - 'a' + 'A');
+    return typed && std::strchr(g_glyphs, typed) ? typed : 0;
+}
+
 }  // namespace
 
 ShapeKind RandomShapeKind()
@@ -63,10 +74,24 @@ RECT RandomBox(int width, int height)
 
 void CPlayEngine::ReactToPress()
 {
-    const ShapeKind kind = RandomShapeKind();
+    ReactToPress(0);
+}
+
+void CPlayEngine::ReactToPress(char typed)
+{
+    m_keyGlyph = m_options.showKey ? GlyphOfTyped(typed) : 0;
+    m_drawnGlyph = 0;
+    // A press ended by a resource failure must not leave its key to a later DrawShape.
+    struct KeyGlyphReset {
+        char& glyph;
+        ~KeyGlyphReset() { glyph = 0; }
+    } keyGlyphReset{m_keyGlyph};
+    const ShapeKind drawnKind = RandomShapeKind();
+    const ShapeKind kind = m_keyGlyph ? ShapeKind::Glyph : drawnKind;
     CWindowSurface* window = ReactionWindow();
     CClientDC windowDC(window);
     const RECT client = window->ClientRect();
+    ClearWindowIfDue(windowDC, client);
     if (!RandomCanvasRoute()) {
         DrawShape(windowDC, kind, false);
     } else {
@@ -74,6 +99,32 @@ void CPlayEngine::ReactToPress()
         const RECT area = m_fullCanvasComposite ? client : RectIntersection(m_canvasShape, client);
         windowDC.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, &m_canvasDC, area.left,
                         area.top, SRCPAINT);
+    }
+    PlayPressSound();
+}
+
+void CPlayEngine::ClearWindowIfDue(CDC& windowDC, const RECT& client)
+{
+    const int every = m_options.clearEvery;
+    if (every > 0 && m_shapesSinceClear >= every) {
+        windowDC.FillSolidRect(client, kBackgroundColour);
+        m_shapesSinceClear = 0;
+    }
+    if (m_shapesSinceClear < std::numeric_limits<int>::max()) ++m_shapesSinceClear;
+}
+
+void CPlayEngine::PlayPressSound()
+{
+    if (!m_options.sound) {
+        SkipRandomSound();
+        return;
+    }
+    if (m_options.speak && m_drawnGlyph) {
+        if (auto clip = SpokenName(m_drawnGlyph)) {
+            SkipRandomSound();
+            PlaySoundClip(std::move(clip));
+            return;
+        }
     }
     PlayRandomSound();
 }
@@ -116,10 +167,11 @@ RECT CPlayEngine::PaintShape(CDC& target, ShapeKind kind, const RECT& client)
         const int y = Draw(height / 6);
         const COLORREF colour = RandomColour();
         const int index = Draw(36);
+        m_drawnGlyph = m_keyGlyph ? m_keyGlyph : g_glyphs[index];
         const COLORREF oldColour = target.SetTextColor(colour);
         CFont* oldFont = target.SelectObject(&m_glyphFont);
         const int oldMode = target.SetBkMode(TRANSPARENT);
-        target.TextOut(x, y, &g_glyphs[index], 1);
+        target.TextOut(x, y, &m_drawnGlyph, 1);
         target.SetTextColor(oldColour);
         target.SelectObject(oldFont);
         target.SetBkMode(oldMode);
@@ -156,6 +208,7 @@ void CPlayEngine::MakeCanvas(CDC& windowDC, int width, int height)
     m_canvasBitmap.DeleteObject();
     m_glyphFont.DeleteObject();
     m_canvasInk = m_canvasStale = m_canvasShape = RECT{};
+    m_shapesSinceClear = 0;
     m_canvasDC.CreateCompatibleDC(&windowDC);
     m_canvasBitmap.CreateCompatibleBitmap(&windowDC, width, height);
     m_canvasDC.SelectObject(&m_canvasBitmap);

@@ -4,6 +4,7 @@
 // The play view derives from this; the engine sees only its window surface.
 
 #include "drawingcontext.h"
+#include "playoptions.h"
 
 class CWindowSurface;
 
@@ -30,6 +31,14 @@ public:
 
     // One complete reaction to one press (kind, route, shape, composite, sound).
     void ReactToPress();
+    // The same for a press that typed `typed` (0 for a click or a move). With
+    // Show the Key on and `typed` one of A-Z or 0-9, the kind drawn is set
+    // aside for a glyph, and the glyph's index draw for that character.
+    void ReactToPress(char typed);
+
+    // The options every later press follows.
+    void SetPlayOptions(const PlayOptions& options) { m_options = options; }
+    const PlayOptions& GetPlayOptions() const { return m_options; }
 
     // Draws one shape of the given kind straight onto target, after filling the
     // client area black when clearFirst. A value outside the enumeration draws nothing.
@@ -61,6 +70,11 @@ private:
     // the client area and to composite the new shape's bounds: everywhere else
     // the canvas is black and ORing black changes nothing.
     void ClearCanvas(const RECT& client);
+    // Wipes the window light blue when the clearing option's count is reached.
+    void ClearWindowIfDue(CDC& windowDC, const RECT& client);
+    // The random sound, the drawn glyph's name, or (sound off) nothing; the
+    // sound index is drawn in every case.
+    void PlayPressSound();
     // Clears the canvas, draws one shape on it and records what it drew.
     void DrawShapeOnCanvas(ShapeKind kind);
     // Draws the shape on target and returns the rectangle it changed.
@@ -70,4 +84,8 @@ private:
     RECT m_canvasStale{};  // bounds of ink left outside the client area at earlier clears
     RECT m_canvasShape{};  // what the latest DrawShape drew on the canvas
     bool m_fullCanvasComposite = false;
+    PlayOptions m_options;
+    int m_shapesSinceClear = 0;  // since the canvas was set up or the window last wiped
+    char m_keyGlyph = 0;    // the glyph this press must draw, or 0 for the drawn one
+    char m_drawnGlyph = 0;  // the glyph this press drew, or 0 for a box or an ellipse
 };

@@ -100,6 +100,11 @@ void PlayRandomSound()
     PlaySoundA(g_soundPaths[index], nullptr, SND_ASYNC);
 }
 
+void SkipRandomSound()
+{
+    RandomBelow(static_cast<std::int16_t>(g_soundCount));
+}
+
 void SetSoundAllocator(SoundAllocator allocator)
 {
     g_allocate = allocator ? allocator : std::realloc;

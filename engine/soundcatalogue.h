@@ -23,6 +23,10 @@ void LoadSounds();
 // that entry playing asynchronously; an empty catalogue plays nothing.
 void PlayRandomSound();
 
+// Draws the same index PlayRandomSound would and plays nothing, so a press
+// that plays something else, or nothing, leaves the random stream as it was.
+void SkipRandomSound();
+
 // Seams for tests and benchmarks.
 // The allocator the catalogue grows through, with realloc's contract
 // (null block: a new allocation; null result: failure, block untouched).

@@ -25,6 +25,15 @@ constexpr MenuItemResource kEditItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Paste\tCtrl+V"), ID_EDIT_PASTE, false},
 };
 
+// Each item shows a check mark while its option is on.
+constexpr MenuItemResource kOptionsItems[] = {
+    {QT_TRANSLATE_NOOP("Menu", "Show the &Key Pressed"), ID_OPTIONS_SHOW_KEY, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Speak Letters and Digits"), ID_OPTIONS_SPEAK, false},
+    {QT_TRANSLATE_NOOP("Menu", "Play &Sounds"), ID_OPTIONS_SOUND, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Draw When the Mouse Moves"), ID_OPTIONS_DRAW_ON_MOVE, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Clear the Screen Every 30 Shapes"), ID_OPTIONS_CLEAR, false},
+};
+
 constexpr MenuItemResource kHelpItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&About Tapstorm..."), ID_APP_ABOUT, false},
 };
@@ -32,6 +41,7 @@ constexpr MenuItemResource kHelpItems[] = {
 constexpr PopupResource kMainMenu[] = {
     {QT_TRANSLATE_NOOP("Menu", "&File"), kFileItems},
     {QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), kOptionsItems},
     {QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpItems},
 };
 

@@ -50,6 +50,12 @@ inline constexpr int ID_PREV_PANE = 57681;
 // ---- The program's own command numbers ------------------------------------------
 
 inline constexpr int ID_FILE_CHILD_LOCK = 32771;
+// The Options menu, numbered apart from every other menu's commands.
+inline constexpr int ID_OPTIONS_SHOW_KEY = 32800;
+inline constexpr int ID_OPTIONS_SPEAK = 32801;
+inline constexpr int ID_OPTIONS_SOUND = 32802;
+inline constexpr int ID_OPTIONS_DRAW_ON_MOVE = 32803;
+inline constexpr int ID_OPTIONS_CLEAR = 32804;
 
 // ---- String numbers ------------------------------------------------------------
 // 128 is IDR_MAINFRAME, the document template string. The others follow the

@@ -10,6 +10,11 @@ namespace {
 constexpr StringResource kStrings[] = {
     // Names, not words: they stay as they are (the settings file is named by the title).
     {IDR_MAINFRAME, "Tapstorm\n\nTapsto\n\n\nTapstorm.Document\nTapsto Document"},
+    {ID_OPTIONS_SHOW_KEY, "Draw the letter or digit of the key pressed\nShow the Key"},
+    {ID_OPTIONS_SPEAK, "Say the name of each letter and digit drawn\nSpeak"},
+    {ID_OPTIONS_SOUND, "Play a sound for every press\nSounds"},
+    {ID_OPTIONS_DRAW_ON_MOVE, "Draw a shape as the mouse moves\nDraw on Move"},
+    {ID_OPTIONS_CLEAR, "Wipe the screen after every 30 shapes\nClear"},
     {AFX_IDS_APP_TITLE, "Tapstorm"},
     {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
     // Command prompts and tooltips: no status bar or toolbar shows them.

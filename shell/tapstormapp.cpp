@@ -5,10 +5,13 @@
 #include "framework/doctemplate.h"
 #include "framework/framewnd.h"
 #include "mainframe.h"
+#include "options.h"
+#include "speech.h"
 #include "tapstormdoc.h"
 #include "tapstormview.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 const CMessageMap* CTapstormApp::GetThisMessageMap()
 {
@@ -18,6 +21,16 @@ const CMessageMap* CTapstormApp::GetThisMessageMap()
         OnCommandEntry(ID_FILE_OPEN, &CWinApp::OnFileOpen),
         OnCommandEntry(ID_FILE_CHILD_LOCK, &CTapstormApp::OnFileChildLock),
         OnUpdateCommandEntry(ID_FILE_CHILD_LOCK, &CTapstormApp::OnUpdateFileChildLock),
+        OnCommandEntry(ID_OPTIONS_SHOW_KEY, &CTapstormApp::OnOption),
+        OnCommandEntry(ID_OPTIONS_SPEAK, &CTapstormApp::OnOption),
+        OnCommandEntry(ID_OPTIONS_SOUND, &CTapstormApp::OnOption),
+        OnCommandEntry(ID_OPTIONS_DRAW_ON_MOVE, &CTapstormApp::OnOption),
+        OnCommandEntry(ID_OPTIONS_CLEAR, &CTapstormApp::OnOption),
+        OnUpdateCommandEntry(ID_OPTIONS_SHOW_KEY, &CTapstormApp::OnUpdateOption),
+        OnUpdateCommandEntry(ID_OPTIONS_SPEAK, &CTapstormApp::OnUpdateOption),
+        OnUpdateCommandEntry(ID_OPTIONS_SOUND, &CTapstormApp::OnUpdateOption),
+        OnUpdateCommandEntry(ID_OPTIONS_DRAW_ON_MOVE, &CTapstormApp::OnUpdateOption),
+        OnUpdateCommandEntry(ID_OPTIONS_CLEAR, &CTapstormApp::OnUpdateOption),
     };
     static const CMessageMap map{&CWinApp::GetThisMessageMap, entries};
     return &map;
@@ -34,7 +47,9 @@ bool CTapstormApp::InitInstance()
                                           CTapstormView::RuntimeClass()));
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
+    m_options = WithCommandLine(ReadStoredOptions(*this), commandLine);
     if (!ProcessShellCommand(commandLine)) return false;
+    ApplyOptions();
     if (commandLine.m_childLock) {
         StartChildLock(true);
         return true;
@@ -66,10 +81,33 @@ void CTapstormApp::OnUpdateFileChildLock(CCmdUI* ui)
     ui->Enable(!m_childLock);
 }
 
+void CTapstormApp::OnOption()
+{
+    const OptionItem* item = FindOptionItem(static_cast<int>(CurrentCommand()));
+    if (!item) return;
+    item->turn(m_options, !item->isOn(m_options));
+    StoreOption(*this, *item, m_options);
+    ApplyOptions();
+}
+
+void CTapstormApp::OnUpdateOption(CCmdUI* ui)
+{
+    const OptionItem* item = FindOptionItem(static_cast<int>(ui->Id()));
+    if (item) ui->SetCheck(item->isOn(m_options));
+}
+
+void CTapstormApp::ApplyOptions()
+{
+    if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr)
+        view->ApplyPlayOptions(m_options);
+    if (m_options.speak && m_options.sound) StartSpeech(QLocale().uiLanguages());
+}
+
 void CTapstormApp::StartChildLock(bool exitAtEnd)
 {
     if (m_childLock || !m_pMainWnd) return;
     m_childLock = std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); });
+    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options));
     m_pMainWnd->ShowWindow(SW_HIDE);
     m_childLock->Start();
 }

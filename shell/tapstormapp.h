@@ -1,8 +1,10 @@
 #pragma once
 // The application: settings store and recent files, the one document
-// template, the command line, the window shown maximized, and the child lock.
+// template, the command line, the window shown maximized, the child lock,
+// and the play options of the Options menu.
 
 #include "framework/winapp.h"
+#include "playoptions.h"
 
 #include <memory>
 
@@ -21,8 +23,14 @@ public:
     void OnFileChildLock();
     void OnUpdateFileChildLock(CCmdUI* ui);
 
+    // Every Options menu item: turns its option over and stores it.
+    void OnOption();
+    void OnUpdateOption(CCmdUI* ui);
+
     // The running lock, or nullptr.
     CChildLock* ChildLock() const { return m_childLock.get(); }
+    // The options in force: stored ones with this run's command line on top.
+    const PlayOptions& Options() const { return m_options; }
 
     static const CMessageMap* GetThisMessageMap();
 
@@ -34,6 +42,9 @@ private:
     // of bringing the frame back.
     void StartChildLock(bool exitAtEnd);
     void OnChildLockEnded(bool exitAtEnd);
+    // Hands the options to the play view, and starts making the spoken names when wanted.
+    void ApplyOptions();
 
     std::unique_ptr<CChildLock> m_childLock;
+    PlayOptions m_options;
 };

@@ -4,12 +4,19 @@
 #include "random.h"
 #include "soundcatalogue.h"
 
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <algorithm>
+
 const CMessageMap* CTapstormView::GetThisMessageMap()
 {
     static const CMessageMapEntry entries[] = {
         OnMessageEntry(WM_LBUTTONDOWN, &CTapstormView::OnPress),
         OnMessageEntry(WM_RBUTTONDOWN, &CTapstormView::OnPress),
         OnMessageEntry(WM_KEYDOWN, &CTapstormView::OnPress),
+        OnMessageEntry(WM_MOUSEMOVE, &CTapstormView::OnMouseMove),
+        OnMessageEntry(WM_MOUSELEAVE, &CTapstormView::OnMouseLeave),
     };
     static const CMessageMap map{&CView::GetThisMessageMap, entries};
     return &map;
@@ -33,6 +40,8 @@ void CTapstormView::OnInitialUpdate()
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     CClientDC windowDC(ReactionWindow());
     MakeCanvas(windowDC, screenWidth, screenHeight);
+    m_travel.SetScreen(std::min(screenWidth, screenHeight));
+    m_travel.Reset();
     SeedRandomFromClock();
     LoadSounds();
 }
@@ -42,8 +51,39 @@ void CTapstormView::OnDraw(CDC* dc)
     dc->FillSolidRect(GetClientRect(), kBackgroundColour);
 }
 
+void CTapstormView::ApplyPlayOptions(const PlayOptions& options)
+{
+    SetPlayOptions(options);
+    if (Widget()) Widget()->setMouseTracking(options.drawOnMove);
+    m_travel.Reset();
+}
+
 void CTapstormView::OnPress()
 {
-    ReactToPress();
+    ReactToPress(TypedCharacter(CurrentEvent()));
+    Default();
+}
+
+// Positions in device pixels, like the screen size the travel is measured against.
+void CTapstormView::OnMouseMove()
+{
+    const auto* mouse = static_cast<const QMouseEvent*>(CurrentEvent());
+    QWidget* widget = Widget();
+    if (GetPlayOptions().drawOnMove && widget) {
+        // A drag that has left the view (onto the menu bar) still reports here.
+        if (!widget->rect().contains(mouse->position().toPoint())) {
+            m_travel.Reset();
+        } else {
+            for (int stretches = m_travel.MoveTo(mouse->position() * widget->devicePixelRatioF()); stretches > 0;
+                 --stretches)
+                ReactToPress(0);
+        }
+    }
+    Default();
+}
+
+void CTapstormView::OnMouseLeave()
+{
+    m_travel.Reset();
     Default();
 }

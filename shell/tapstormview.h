@@ -1,11 +1,13 @@
 #pragma once
 // The play view: the window the child types and clicks into. Every key-down
 // (auto-repeats included) and every left or right button press draws one
-// shape and plays one sound; a repaint wipes to light blue.
+// shape and plays one sound; a repaint wipes to light blue. With the option
+// on, moving the mouse over the view draws too.
 
 #include "framework/runtimeclass.h"
 #include "framework/view.h"
 #include "playengine.h"
+#include "pressinput.h"
 
 class CTapstormView : public CView, public CPlayEngine {
 public:
@@ -18,6 +20,8 @@ public:
     void OnInitialUpdate() override;
     // Fills the painted part of the client area light blue; the canvas is not used.
     void OnDraw(CDC* dc) override;
+    // The options the next presses and moves follow.
+    void ApplyPlayOptions(const PlayOptions& options);
 
     static const CMessageMap* GetThisMessageMap();
     static const CRuntimeClass* RuntimeClass();
@@ -27,4 +31,9 @@ protected:
     CWindowSurface* ReactionWindow() override { return Surface(); }
 
     void OnPress();
+    void OnMouseMove();
+    void OnMouseLeave();
+
+private:
+    CMouseTravel m_travel;
 };

@@ -70,9 +70,16 @@ CChildLock::~CChildLock()
     m_powerKeys.reset();
 }
 
+void CChildLock::SetPlayOptions(const PlayOptions& options, const QString& note)
+{
+    m_options = options;
+    m_optionsNote = note;
+}
+
 void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
+    m_facts.optionsNote = m_optionsNote;
     AskForScreenOn();
     AskForPowerKeys();
     if (m_facts.ownSession) {
@@ -148,6 +155,7 @@ void CChildLock::AddWindow(QScreen* screen)
     // The own session's one window spans the whole layout, and so does its canvas.
     const QSize covered = m_facts.ownSession ? screen->virtualSize() : screen->size();
     window->SetUp(DeviceSizeOf(covered, screen->devicePixelRatio()));
+    window->ApplyPlayOptions(m_options);
     QWidget* widget = window->Widget();
     widget->installEventFilter(this);
     widget->windowHandle()->installEventFilter(this);

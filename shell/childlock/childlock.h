@@ -5,6 +5,7 @@
 // ends only when the grown-up holds Ctrl+Alt+Shift+P for three seconds.
 
 #include "exitchord.h"
+#include "playoptions.h"
 #include "startscreen.h"
 
 #include <QObject>
@@ -36,6 +37,10 @@ public:
     explicit CChildLock(std::function<void()> onUnlocked);
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;
+
+    // The options every lock window follows, fixed for the lock's life;
+    // `note` (what is on) joins the start screen. Call before Start.
+    void SetPlayOptions(const PlayOptions& options, const QString& note);
 
     // Covers every screen (in the toy's own session, where the compositor
     // spreads every window over all monitors, one window covers them all) and
@@ -75,6 +80,8 @@ private:
     void Unlock();
 
     std::function<void()> m_onUnlocked;
+    PlayOptions m_options;
+    QString m_optionsNote;
     ExitChord m_chord;
     LockFacts m_facts;
     std::vector<std::unique_ptr<CLockWindow>> m_windows;

@@ -3,9 +3,12 @@
 #include "framework/paintdc.h"
 #include "overlay.h"
 
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 const CMessageMap* CLockWindow::GetThisMessageMap()
 {
@@ -17,6 +20,8 @@ const CMessageMap* CLockWindow::GetThisMessageMap()
         OnMessageEntry(WM_RBUTTONDOWN, &CLockWindow::OnPress),
         OnMessageEntry(WM_KEYDOWN, &CLockWindow::OnPress),
         OnMessageEntry(WM_SYSKEYDOWN, &CLockWindow::OnPress),
+        OnMessageEntry(WM_MOUSEMOVE, &CLockWindow::OnMouseMove),
+        OnMessageEntry(WM_MOUSELEAVE, &CLockWindow::OnMouseLeave),
         OnMessageEntry(WM_CLOSE, &CLockWindow::OnClose),
     };
     static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
@@ -53,6 +58,8 @@ void CLockWindow::SetUp(QSize screenDevicePixels)
 {
     CClientDC windowDC(ReactionWindow());
     MakeCanvas(windowDC, screenDevicePixels.width(), screenDevicePixels.height());
+    m_travel.SetScreen(std::min(screenDevicePixels.width(), screenDevicePixels.height()));
+    m_travel.Reset();
     Invalidate(true);
 }
 
@@ -88,9 +95,35 @@ void CLockWindow::OnPaint()
     dc.FillSolidRect(GetClientRect(), kBackgroundColour);
 }
 
+void CLockWindow::ApplyPlayOptions(const PlayOptions& options)
+{
+    SetPlayOptions(options);
+    if (Widget()) Widget()->setMouseTracking(options.drawOnMove);
+    m_travel.Reset();
+}
+
 void CLockWindow::OnPress()
 {
-    ReactToPress();
+    ReactToPress(TypedCharacter(CurrentEvent()));
+}
+
+// Each window draws for the pointer over its own screen; positions in device pixels.
+void CLockWindow::OnMouseMove()
+{
+    const auto* mouse = static_cast<const QMouseEvent*>(CurrentEvent());
+    QWidget* widget = Widget();
+    if (!GetPlayOptions().drawOnMove || !widget) return;
+    if (!widget->rect().contains(mouse->position().toPoint())) {
+        m_travel.Reset();
+        return;
+    }
+    for (int stretches = m_travel.MoveTo(mouse->position() * widget->devicePixelRatioF()); stretches > 0; --stretches)
+        ReactToPress(0);
+}
+
+void CLockWindow::OnMouseLeave()
+{
+    m_travel.Reset();
 }
 
 void CLockWindow::OnClose()

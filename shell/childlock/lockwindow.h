@@ -8,6 +8,7 @@
 
 #include "framework/wnd.h"
 #include "playengine.h"
+#include "pressinput.h"
 
 #include <QPointer>
 #include <QSize>
@@ -27,6 +28,8 @@ public:
     void SetUp(QSize screenDevicePixels);
     // Covers the whole screen and shows the window.
     void CoverScreen();
+    // The options its presses and mouse moves follow.
+    void ApplyPlayOptions(const PlayOptions& options);
 
     QScreen* Screen() const { return m_screen; }
 
@@ -45,9 +48,12 @@ protected:
 
     void OnPaint();
     void OnPress();
+    void OnMouseMove();
+    void OnMouseLeave();
     void OnClose();
 
 private:
+    CMouseTravel m_travel;
     QPointer<QScreen> m_screen;
     OverlayText* m_notice = nullptr;
     OverlayText* m_cornerMark = nullptr;

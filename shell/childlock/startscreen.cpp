@@ -74,6 +74,7 @@ QString StartScreenText(const LockFacts& facts)
     else
         lines << ChildLock::tr("The power and sleep keys still work: %1.").arg(facts.powerKeysProblem);
     if (!facts.screenKeptOn) lines << ChildLock::tr("The screen may blank when nobody touches the keyboard or mouse.");
+    if (!facts.optionsNote.isEmpty()) lines << facts.optionsNote;
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -25,6 +25,7 @@ struct LockFacts {
     bool ownSession = false;
     bool powerKeysClosed = false;  // logind leaves the power and sleep keys alone
     QString powerKeysProblem = QStringLiteral("logind has not answered yet");  // why not, when open
+    QString optionsNote;          // the play options that are on, as sentences; empty for none
 
     friend bool operator==(const LockFacts&, const LockFacts&) = default;
 };

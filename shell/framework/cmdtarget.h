@@ -9,18 +9,24 @@
 
 class CCmdTarget;
 
-// Asks whether a command is available. An update handler may disable it;
-// a command with a handler but no update handler is enabled.
+// Asks whether a command is available. An update handler may disable it,
+// and may give it a check mark (which makes its menu item checkable); a
+// command with a handler but no update handler is enabled and unchecked.
 class CCmdUI {
 public:
     explicit CCmdUI(UINT id) : m_id(id) {}
     UINT Id() const { return m_id; }
     void Enable(bool enabled = true) { m_enabled = enabled; }
     bool IsEnabled() const { return m_enabled; }
+    void SetCheck(bool checked) { m_check = checked ? Check::Checked : Check::Unchecked; }
+    bool IsCheckable() const { return m_check != Check::None; }
+    bool IsChecked() const { return m_check == Check::Checked; }
 
 private:
+    enum class Check { None, Unchecked, Checked };
     UINT m_id;
     bool m_enabled = true;
+    Check m_check = Check::None;
 };
 
 using AFX_PMSG = void (CCmdTarget::*)();

@@ -5,10 +5,59 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <algorithm>
+
+namespace {
+
+struct SwitchEntry {
+    const char* name;
+    bool CCommandLineInfo::*flag;
+};
+
+constexpr SwitchEntry kPlaySwitches[] = {
+    {"--show-key", &CCommandLineInfo::m_showKey},
+    {"--speak", &CCommandLineInfo::m_speak},
+    {"--silent", &CCommandLineInfo::m_silent},
+    {"--draw-on-move", &CCommandLineInfo::m_drawOnMove},
+};
+
+constexpr char kClearEvery[] = "--clear-every";
+
+}  // namespace
+
+bool CCommandLineInfo::ParsePlayOption(const QStringList& arguments, qsizetype& at)
+{
+    const QString& argument = arguments[at];
+    for (const SwitchEntry& entry : kPlaySwitches) {
+        if (argument != QLatin1String(entry.name)) continue;
+        this->*entry.flag = true;
+        return true;
+    }
+    QString value;
+    if (argument == QLatin1String(kClearEvery) && at + 1 < arguments.size()) {
+        value = arguments[++at];
+    } else if (argument.startsWith(QLatin1String(kClearEvery) + QLatin1Char('='))) {
+        value = argument.mid(sizeof kClearEvery);
+    } else {
+        return false;
+    }
+    bool number = false;
+    const int count = value.toInt(&number);
+    const bool plainDigits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (number && plainDigits && count >= 1 && count <= kMaxClearEvery)
+        m_clearEvery = count;
+    else if (m_badOption.isEmpty())
+        m_badOption = QStringLiteral("%1=%2").arg(QLatin1String(kClearEvery), value);
+    return true;
+}
+
 void CCommandLineInfo::Parse(const QStringList& arguments)
 {
     bool onlyFiles = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
         if (!onlyFiles && argument == "--") {
             onlyFiles = true;
         } else if (!onlyFiles && argument.startsWith('-') && argument != "-") {
@@ -24,6 +73,7 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
                 m_childLock = true;
                 continue;
             }
+            if (ParsePlayOption(arguments, at)) continue;
             if (m_badOption.isEmpty()) m_badOption = argument;
         } else if (m_fileName.isEmpty()) {
             m_fileName = argument;
@@ -54,6 +104,14 @@ constexpr const char* kUsageParts[] = {
                       "                    start screen says what else is open. The power and sleep keys\n"
                       "                    are closed through logind where the session allows it; the\n"
                       "                    start screen says whether they are.\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "      --show-key    a letter or digit key draws its own character\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "      --speak       say the name of every letter and digit drawn\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "      --silent      play no sound at all\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "      --draw-on-move  moving the mouse draws, as a click does\n"),
+    QT_TRANSLATE_NOOP("CommandLine", "      --clear-every N  wipe the screen after every N shapes\n"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "                    These five are for this run only; the Options menu\n"
+                      "                    sets them for good.\n"),
     QT_TRANSLATE_NOOP("CommandLine", "  -h, --help        show this help and exit\n"),
     QT_TRANSLATE_NOOP("CommandLine", "      --version     show the version and exit\n"),
 };

@@ -155,7 +155,15 @@ void CFrameWnd::BuildMenu(int resourceId)
 
 void CFrameWnd::UpdateCommandUI()
 {
-    for (QAction* action : m_commandActions) action->setEnabled(IsCommandEnabled(action->data().toUInt()));
+    for (QAction* action : m_commandActions) {
+        const UINT id = action->data().toUInt();
+        CCmdUI ui(id);
+        const bool handled = OnCmdMsg(id, &ui);
+        action->setEnabled(handled && ui.IsEnabled());
+        if (!ui.IsCheckable()) continue;
+        action->setCheckable(true);
+        action->setChecked(ui.IsChecked());
+    }
     UpdateRecentFileItems();
 }
 

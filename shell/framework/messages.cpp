@@ -42,7 +42,9 @@ UINT MessageOf(const QEvent& event)
     case QEvent::MouseButtonDblClick:
         return ButtonMessage(static_cast<const QMouseEvent&>(event).button(), WM_LBUTTONDBLCLK,
                              WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
+    case QEvent::MouseMove: return WM_MOUSEMOVE;
     case QEvent::Wheel: return WM_MOUSEWHEEL;
+    case QEvent::Leave: return WM_MOUSELEAVE;
     case QEvent::Paint: return WM_PAINT;
     case QEvent::Resize: return WM_SIZE;
     case QEvent::Close: return WM_CLOSE;

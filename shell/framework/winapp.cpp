@@ -252,6 +252,22 @@ void CWinApp::SaveStdProfileSettings()
     CheckSettingsWritten(*settings);
 }
 
+int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    const QVariant stored = OpenSettings()->value(section + QLatin1Char('/') + entry);
+    bool whole = false;
+    const int value = stored.toString().trimmed().toInt(&whole);
+    return whole ? value : defaultValue;
+}
+
+bool CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    auto settings = OpenSettings();
+    settings->setValue(section + QLatin1Char('/') + entry, value);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
 void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
 {
     m_templates.emplace_back(docTemplate);

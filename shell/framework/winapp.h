@@ -48,6 +48,11 @@ public:
     // Writes "PreviewPages" when not 0. The recent-file list is merged into
     // the store whenever it changes, and not written here.
     void SaveStdProfileSettings();
+    // An integer under section/entry of the settings store; defaultValue when
+    // it is missing or not a whole number.
+    int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    // Stores it at once; false when the store could not be written.
+    bool WriteProfileInt(const QString& section, const QString& entry, int value);
     // The application takes ownership.
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
 

@@ -2,9 +2,12 @@
 // file, which these tests read back.
 
 #include "audiooutput.h"
+#include "playengine.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "speech.h"
 #include "wavfile.h"
+#include "windowsurface.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -500,6 +503,66 @@ TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
     ASSERT_TRUE(WaitForSoundThread());
     EXPECT_EQ(StartedSoundPath(), "sounds/" + name);
     EXPECT_EQ(m_bells, 0);
+}
+
+TEST_F(AudioOutputTest, SpokenNamesPlayThroughTheMixerAndANewPressCutsThem)
+{
+    StartSpeech({QStringLiteral("en-US")});
+    ASSERT_TRUE(WaitForSpeech());
+    const auto clip = SpokenName('W');
+    ASSERT_NE(clip, nullptr);
+    const OutputTap tap(Output());
+    ASSERT_TRUE(PlaySoundClip(clip));
+    ASSERT_TRUE(WaitForSoundThread());
+    EXPECT_EQ(StartedSoundPath(), "speech:W");
+    const auto spoken = tap.WaitForSound(1000, Samples(0.1));
+    EXPECT_NE(FirstAbove(spoken, 1000), kNotFound) << "the name reached the output";
+
+    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
+    EXPECT_TRUE(Play(tone)) << "a new press cuts the name";
+    EXPECT_EQ(m_bells, 0);
+
+    // A clip the mixer cannot read is an unplayable sound like any other.
+    const int bells = m_bells;
+    ASSERT_TRUE(PlaySoundClip(std::make_shared<SoundClip>(SoundClip{"speech:?", {'n', 'o', 'p', 'e'}})));
+    ASSERT_TRUE(WaitForSoundThread());
+    ExpectAlert(bells);
+}
+
+// With sound off not even an unplayable entry's alert sounds.
+TEST_F(AudioOutputTest, SoundOffReachesNothingAtAll)
+{
+    class CPlainEngine : public CPlayEngine {
+    public:
+        CWindowSurface window;
+        CPlainEngine()
+        {
+            window.Resize(64, 64);
+            CClientDC dc(&window);
+            MakeCanvas(dc, 64, 64);
+        }
+        ~CPlainEngine() override { ReleaseCanvas(); }
+
+    protected:
+        CWindowSurface* ReactionWindow() override { return &window; }
+    } engine;
+    const fs::path folder = g_folder / "silent";
+    fs::create_directories(folder / "sounds");
+    std::ofstream(folder / "sounds" / "broken.wav") << "not a sound";
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    LoadSounds();
+    ASSERT_EQ(g_soundCount, 1);
+
+    engine.SetPlayOptions({.speak = true, .sound = false});
+    for (int i = 0; i < 5; ++i) engine.ReactToPress('a');
+    ASSERT_TRUE(WaitForSoundThread());
+    EXPECT_EQ(StartedSoundPath(), "");
+    EXPECT_EQ(m_bells, 0);
+
+    engine.SetPlayOptions({});
+    engine.ReactToPress();
+    ASSERT_TRUE(WaitForSoundThread());
+    ExpectAlert(0);  // the same press with sound on
 }
 
 TEST_F(AudioOutputTest, EmptyCatalogueTakesTheDrawAndPlaysNothing)

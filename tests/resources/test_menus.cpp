@@ -50,6 +50,11 @@ TEST(MainMenu, HasTheExactItemsAndCommands)
         {"&Edit", "Cu&t\tCtrl+X", 57635, false},
         {"&Edit", "&Copy\tCtrl+C", 57634, false},
         {"&Edit", "&Paste\tCtrl+V", 57637, false},
+        {"&Options", "Show the &Key Pressed", 32800, false},
+        {"&Options", "&Speak Letters and Digits", 32801, false},
+        {"&Options", "Play &Sounds", 32802, false},
+        {"&Options", "&Draw When the Mouse Moves", 32803, false},
+        {"&Options", "&Clear the Screen Every 30 Shapes", 32804, false},
         {"&Help", "&About Tapstorm...", 57664, false},
     };
     EXPECT_EQ(Flatten(LoadMenuResource(128)), expected);

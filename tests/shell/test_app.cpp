@@ -148,12 +148,18 @@ TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
           {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
           {"&Copy\tCtrl+C", ID_EDIT_COPY, false},
           {"&Paste\tCtrl+V", ID_EDIT_PASTE, false}}},
+        {"&Options",
+         {{"Show the &Key Pressed", ID_OPTIONS_SHOW_KEY, true},
+          {"&Speak Letters and Digits", ID_OPTIONS_SPEAK, true},
+          {"Play &Sounds", ID_OPTIONS_SOUND, true},
+          {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, true},
+          {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, true}}},
         {"&Help", {{"&About Tapstorm...", ID_APP_ABOUT, true}}},
     };
     const QList<QAction*> menus = Frame()->MenuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     Frame()->UpdateCommandUI();
-    for (int m = 0; m < 3; ++m) {
+    for (int m = 0; m < 4; ++m) {
         EXPECT_EQ(menus[m]->text(), expected[m].first);
         const QList<QAction*> items = menus[m]->menu()->actions();
         const auto expectedCount = static_cast<qsizetype>(expected[m].second.size());

@@ -9,6 +9,10 @@
 
 #include "x11fixture.h"
 
+#include "wavfile.h"
+
+#include <QFile>
+
 namespace {
 
 constexpr QSize kScreen{1024, 768};
@@ -275,6 +279,95 @@ TEST_F(EndToEndUnderAWindowManager, RestoredFrameIsCentredAndTheAboutBoxIsAFixed
     EXPECT_FALSE(HasAtom(actions, "_NET_WM_ACTION_RESIZE"));
     EXPECT_TRUE(HasAtom(actions, "_NET_WM_ACTION_CLOSE"));
     EXPECT_TRUE(CarriesProgramIcon(about));
+}
+
+// The program's options with SDL's disk audio driver, which writes what the
+// mixer plays (44.1 kHz, 16-bit stereo) to a file the test reads back. The
+// catalogue holds one quiet tone, so anything louder is not one of its files.
+class EndToEndWithAudio : public EndToEnd {
+protected:
+    static constexpr int kToneAmplitude = 2000;
+
+    void SetUp() override
+    {
+        X11Fixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        forwardErrors = true;
+        StartServer(kScreen);
+        if (HasFatalFailure()) return;
+        QDir(home.path()).mkpath("sounds");
+        WriteWav(home.filePath("sounds/tone.wav").toStdString(), ToneFrames(440, kToneAmplitude, kWavRate * 3));
+        StartProgram(ProgramArguments(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + Output()});
+    }
+
+    QString Output() const { return home.filePath("audio.raw"); }
+
+    std::vector<std::int16_t> Samples() const
+    {
+        QFile file(Output());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = file.readAll();
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+        return samples;
+    }
+
+    // Seconds from the first to the last sample louder than the tone, or 0.
+    double LouderThanTheTone(const std::vector<std::int16_t>& samples) const
+    {
+        std::size_t first = samples.size(), last = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            if (std::abs(samples[i]) <= kToneAmplitude + 500) continue;
+            first = std::min(first, i);
+            last = i;
+        }
+        return first < samples.size() ? static_cast<double>(last - first) / (2.0 * kWavRate) : 0.0;
+    }
+
+    static int Loudest(const std::vector<std::int16_t>& samples)
+    {
+        int peak = 0;
+        for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        return peak;
+    }
+};
+
+class EndToEndSpeaking : public EndToEndWithAudio {
+protected:
+    QStringList ProgramArguments() const override { return {"--show-key", "--speak"}; }
+};
+
+TEST_F(EndToEndSpeaking, SpeechOnSaysTheLetterThroughTheMixer)
+{
+    FocusFrame();
+    ASSERT_FALSE(view.isEmpty());
+    QTest::qWait(1000);  // the names are made a moment after start-up
+    XDoTool({"key", "a"});
+    double spoken = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        spoken = LouderThanTheTone(Samples());
+        return spoken > 0.15;
+    })) << "no speech in the output";
+    QTest::qWait(1500);
+    spoken = LouderThanTheTone(Samples());
+    EXPECT_GT(spoken, 0.15);
+    EXPECT_LT(spoken, 1.5) << "a letter's name, not a long sound";
+}
+
+class EndToEndSilent : public EndToEndWithAudio {
+protected:
+    QStringList ProgramArguments() const override { return {"--silent", "--speak", "--show-key"}; }
+};
+
+TEST_F(EndToEndSilent, SoundOffIsSilentWhileTheWindowStillChanges)
+{
+    FocusFrame();
+    ASSERT_FALSE(view.isEmpty());
+    const QImage blue = Filled(view.size(), kLightBlue);
+    XDoTool({"key", "--delay", "100", "a", "b", "Tab", "7"});
+    EXPECT_TRUE(WaitFor([&] { return Screen(view) != blue; })) << "the presses drew";
+    QTest::qWait(1000);
+    EXPECT_EQ(Loudest(Samples()), 0) << "nothing reached the output";
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(ChildLock, FromTheMenuCoversTheScreenAndTheChordBringsTheFrameBack)
     QTRY_VERIFY(!Lock());
     EXPECT_TRUE(Frame()->Widget()->isVisible());
     EXPECT_TRUE(Frame()->Widget()->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(Frame()->MenuBar()->actions().size(), 3);
+    EXPECT_EQ(Frame()->MenuBar()->actions().size(), 4);
     EXPECT_TRUE(Frame()->IsCommandEnabled(ID_FILE_CHILD_LOCK));
 }
 

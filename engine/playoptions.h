@@ -1,0 +1,24 @@
+#pragma once
+// What a parent can change about a press. The defaults are the toy as it
+// always was: every option below leaves the random stream alone, so the same
+// seed and presses give the same picture whichever are on (Show the Key
+// takes the draws a glyph press takes, in the same order).
+
+struct PlayOptions {
+    // A key typing A-Z or 0-9 always draws that character as its glyph.
+    bool showKey = false;
+    // A drawn letter or digit says its name instead of playing a sound file.
+    bool speak = false;
+    // Off: nothing plays at all, not even the alert sound.
+    bool sound = true;
+    // Moving the mouse draws, once per tenth of the screen's shorter side.
+    bool drawOnMove = false;
+    // Above 0: after every this many shapes the window is wiped light blue
+    // before the next one. Counted from each set-up of the canvas.
+    int clearEvery = 0;
+
+    friend bool operator==(const PlayOptions&, const PlayOptions&) = default;
+};
+
+// The number of shapes the menu's clearing item clears after.
+inline constexpr int kMenuClearEvery = 30;

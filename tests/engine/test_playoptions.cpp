@@ -1,0 +1,302 @@
+// The play options as the engine carries them out: what Show the Key draws,
+// what reaches the audio output with speech and with sound off, the clearing
+// count, and that none of them moves the random stream off its course.
+
+#include "audiooutput.h"
+#include "playengine.h"
+#include "random.h"
+#include "soundcatalogue.h"
+#include "speech.h"
+#include "windowsurface.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CTestPlayView : public CPlayEngine {
+public:
+    CWindowSurface window;
+
+    CTestPlayView(int width, int height)
+    {
+        window.Resize(width, height);
+        SetUp();
+    }
+    ~CTestPlayView() override { ReleaseCanvas(); }
+
+    // A set-up as the play view does it: a fresh canvas, and the window wiped.
+    void SetUp()
+    {
+        CClientDC dc(&window);
+        MakeCanvas(dc, window.ClientRect().right, window.ClientRect().bottom);
+        window.Image().fill(PixelFromColour(kBackgroundColour));
+    }
+    QImage& Image() { return window.Image(); }
+    CFont& GlyphFont() { return m_glyphFont; }
+
+protected:
+    CWindowSurface* ReactionWindow() override { return &window; }
+};
+
+// What the audio output was handed: a file path, or "speech:<character>".
+class RecordingSink {
+public:
+    RecordingSink()
+    {
+        SetSoundSink([this](const char* path, const std::shared_ptr<const SoundClip>& clip) {
+            requests.push_back(clip ? clip->name : std::string(path ? path : "<stop>"));
+        });
+    }
+    ~RecordingSink() { SetSoundSink(nullptr); }
+    std::vector<std::string> requests;
+};
+
+class FiveSounds {
+public:
+    FiveSounds()
+    {
+        for (std::size_t i = 0; i < m_paths.size(); ++i) {
+            m_names[i] = "sounds/absent-" + std::to_string(i) + ".wav";
+            m_paths[i] = m_names[i].data();
+        }
+        g_soundCapacity = g_soundCount = 5;
+        g_soundPaths = m_paths.data();
+    }
+    ~FiveSounds()
+    {
+        g_soundCapacity = g_soundCount = 0;
+        g_soundPaths = nullptr;
+    }
+    bool IsEntry(const std::string& path) const { return std::ranges::find(m_names, path) != m_names.end(); }
+
+private:
+    std::array<std::string, 5> m_names;
+    std::array<char*, 5> m_paths{};
+};
+
+// A press's draws, read ahead from a seed without touching the stream.
+struct PressDraws {
+    int kind;
+    bool canvas;
+    int x, y;
+    COLORREF colour;
+    int glyphIndex;  // glyph presses only
+};
+
+PressDraws Predict(std::int32_t seed, int width, int height)
+{
+    const std::int32_t saved = g_seed;
+    SeedRandom(seed);
+    PressDraws draws{};
+    draws.kind = RandomBelow(3);
+    draws.canvas = RandomBelow(3) == 0;
+    if (draws.kind == 0) {
+        draws.x = RandomBelow(static_cast<std::int16_t>(2 * width / 3));
+        draws.y = RandomBelow(static_cast<std::int16_t>(height / 6));
+        const int red = RandomBelow(256), green = RandomBelow(256), blue = RandomBelow(256);
+        draws.colour = RGB(red, green, blue);
+        draws.glyphIndex = RandomBelow(36);
+    }
+    g_seed = saved;
+    return draws;
+}
+
+std::int32_t SeedWhere(int width, int height, const std::function<bool(const PressDraws&)>& wanted)
+{
+    for (std::int32_t seed = 1;; ++seed)
+        if (wanted(Predict(seed, width, height))) return seed;
+}
+
+std::int32_t StateAfter(std::int32_t seed, int draws)
+{
+    const std::int32_t saved = g_seed;
+    SeedRandom(seed);
+    for (int i = 0; i < draws; ++i) NextRandom();
+    const std::int32_t after = g_seed;
+    g_seed = saved;
+    return after;
+}
+
+class PlayOptionsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSpeech({QStringLiteral("en-US")});
+        ASSERT_TRUE(WaitForSpeech());
+        ASSERT_NE(SpokenName('A'), nullptr) << "espeak-ng made no clips";
+    }
+    static void TearDownTestSuite() { ResetSpeech(); }
+
+    // `presses` presses from `seed`, keys typed from `typed` in turn.
+    static QImage Play(CTestPlayView& view, const PlayOptions& options, std::int32_t seed, int presses,
+                       const std::string& typed = "")
+    {
+        view.SetPlayOptions(options);
+        SeedRandom(seed);
+        for (int i = 0; i < presses; ++i) view.ReactToPress(typed.empty() ? 0 : typed[i % typed.size()]);
+        return view.Image().copy();
+    }
+
+    FiveSounds sounds;
+};
+
+TEST_F(PlayOptionsTest, SpeechSilenceAndClearingTakeTheSameDrawsAndSpeechAndSilenceTheSamePicture)
+{
+    const struct {
+        const char* name;
+        PlayOptions options;
+        bool samePicture;
+    } cases[] = {
+        {"speech", {.speak = true}, true},
+        {"sound off", {.sound = false}, true},
+        {"speech with sound off", {.speak = true, .sound = false}, true},
+        {"clearing every 7", {.clearEvery = 7}, false},
+        {"clearing every 30", {.clearEvery = kMenuClearEvery}, true},  // 25 presses never reach it
+    };
+    constexpr std::int32_t kSeed = 4242;
+    constexpr int kPresses = 25;
+    RecordingSink sink;
+    CTestPlayView reference(320, 240);
+    const QImage expected = Play(reference, {}, kSeed, kPresses);
+    const std::int32_t expectedState = g_seed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestPlayView view(320, 240);
+        const QImage image = Play(view, c.options, kSeed, kPresses);
+        EXPECT_EQ(g_seed, expectedState);
+        EXPECT_EQ(image == expected, c.samePicture);
+    }
+}
+
+TEST_F(PlayOptionsTest, ShowTheKeyDrawsTheKeysCharacterWithTheGlyphPressesDraws)
+{
+    constexpr int kWidth = 320, kHeight = 240;
+    const std::int32_t boxSeed = SeedWhere(kWidth, kHeight, [](const PressDraws& d) { return d.kind == 1 && !d.canvas; });
+    const std::int32_t glyphSeed = SeedWhere(kWidth, kHeight, [](const PressDraws& d) {
+        return d.kind == 0 && !d.canvas && d.glyphIndex != 16;  // anything but the 'Q' typed
+    });
+    const struct {
+        const char* name;
+        std::int32_t seed;
+        char typed;
+        char shown;
+    } cases[] = {
+        {"a drawn box becomes the key's letter", boxSeed, 'q', 'Q'},
+        {"a drawn glyph becomes the key's letter", glyphSeed, 'q', 'Q'},
+        {"digits too", boxSeed, '7', '7'},
+    };
+    RecordingSink sink;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestPlayView view(kWidth, kHeight);
+        view.SetPlayOptions({.showKey = true});
+        SeedRandom(c.seed);
+        view.ReactToPress(c.typed);
+        // Kind (set aside), route, x, y, red, green, blue, index (set aside), sound.
+        EXPECT_EQ(g_seed, StateAfter(c.seed, 9));
+
+        // The draws of a glyph press, whatever kind was drawn.
+        SeedRandom(c.seed);
+        RandomBelow(3);
+        RandomBelow(3);
+        const int x = RandomBelow(2 * kWidth / 3), y = RandomBelow(kHeight / 6);
+        const int red = RandomBelow(256), green = RandomBelow(256), blue = RandomBelow(256);
+        CTestPlayView expected(kWidth, kHeight);
+        {
+            CClientDC dc(&expected.window);
+            dc.SelectObject(&expected.GlyphFont());
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(RGB(red, green, blue));
+            dc.TextOut(x, y, &c.shown, 1);
+            dc.SelectObject(static_cast<CFont*>(nullptr));
+        }
+        EXPECT_TRUE(view.Image() == expected.Image());
+    }
+}
+
+TEST_F(PlayOptionsTest, ShowTheKeyLeavesOtherKeysAndClicksToTheStream)
+{
+    RecordingSink sink;
+    CTestPlayView plain(320, 240);
+    const QImage expected = Play(plain, {}, 99, 12);
+    CTestPlayView view(320, 240);
+    // Nothing here is a letter or digit: controls, punctuation, clicks.
+    EXPECT_TRUE(Play(view, {.showKey = true}, 99, 12, std::string("\0!\x1b ,\t", 6)) == expected);
+    // And with the option off, a letter key is an ordinary press.
+    CTestPlayView off(320, 240);
+    EXPECT_TRUE(Play(off, {}, 99, 12, "abc") == expected);
+}
+
+TEST_F(PlayOptionsTest, SpeechHandsTheMixerTheDrawnGlyphsNameAndBoxesAFile)
+{
+    RecordingSink sink;
+    CTestPlayView view(320, 240);
+    view.SetPlayOptions({.speak = true});
+    for (std::int32_t seed = 1; seed <= 30; ++seed) {
+        const PressDraws draws = Predict(seed, 320, 240);
+        SeedRandom(seed);
+        sink.requests.clear();
+        view.ReactToPress();
+        ASSERT_EQ(sink.requests.size(), 1u) << "seed " << seed;
+        if (draws.kind == 0)
+            EXPECT_EQ(sink.requests[0], std::string("speech:") + g_glyphs[draws.glyphIndex]) << "seed " << seed;
+        else
+            EXPECT_TRUE(sounds.IsEntry(sink.requests[0])) << sink.requests[0];
+    }
+    // Show the Key speaks the key's character.
+    view.SetPlayOptions({.showKey = true, .speak = true});
+    sink.requests.clear();
+    view.ReactToPress('k');
+    EXPECT_EQ(sink.requests, std::vector<std::string>{"speech:K"});
+}
+
+TEST_F(PlayOptionsTest, BeforeTheClipsAreReadyAGlyphPressPlaysARandomSound)
+{
+    ResetSpeech();  // no clip exists until speech is started again
+    RecordingSink sink;
+    CTestPlayView view(320, 240);
+    view.SetPlayOptions({.showKey = true, .speak = true});
+    view.ReactToPress('a');
+    ASSERT_EQ(sink.requests.size(), 1u);
+    EXPECT_TRUE(sounds.IsEntry(sink.requests[0])) << sink.requests[0];
+    SetUpTestSuite();
+}
+
+TEST_F(PlayOptionsTest, SoundOffHandsTheOutputNothing)
+{
+    RecordingSink sink;
+    CTestPlayView view(320, 240);
+    Play(view, {.showKey = true, .speak = true, .sound = false}, 7, 40, "a1,");
+    EXPECT_TRUE(sink.requests.empty());
+}
+
+TEST_F(PlayOptionsTest, TheShapeAfterEveryThirtiethLandsOnACleanView)
+{
+    RecordingSink sink;
+    CTestPlayView view(320, 240);
+    Play(view, {.clearEvery = kMenuClearEvery}, 555, 30);
+    const std::int32_t after30 = g_seed;
+    view.ReactToPress();
+
+    CTestPlayView clean(320, 240);
+    Play(clean, {}, after30, 1);
+    EXPECT_TRUE(view.Image() == clean.Image()) << "the 31st shape is alone on light blue";
+
+    // A set-up starts the count again: 20 before it do not count towards the next clearing.
+    CTestPlayView again(320, 240);
+    Play(again, {.clearEvery = kMenuClearEvery}, 555, 20);
+    const std::int32_t after20 = g_seed;
+    again.SetUp();
+    Play(again, {.clearEvery = kMenuClearEvery}, after20, 30);
+    CTestPlayView thirty(320, 240);
+    Play(thirty, {}, after20, 30);
+    EXPECT_TRUE(again.Image() == thirty.Image()) << "no clearing within 30 shapes of a set-up";
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The Options menu in the running program: its items and check marks, what
+// the settings keep and what the command line does not, keys of several
+// layouts with Show the Key, mouse travel, and the child lock.
+
+#include "appfixture.h"
+#include "childlock/childlock.h"
+#include "childlock/lockwindow.h"
+#include "childlock/startscreen.h"
+#include "options.h"
+#include "tapstormview.h"
+#include "viewfixture.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+class Options : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        SetCalendarClock(&FixedClock);
+        ClearSettings();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        SetCalendarClock(nullptr);
+    }
+
+    QMenu* OptionsMenu() { return Frame()->MenuBar()->actions()[2]->menu(); }
+    CTapstormView* PlayView() { return static_cast<CTapstormView*>(View()); }
+    QSize Client()
+    {
+        const RECT client = View()->GetClientRect();
+        return QSize(client.right, client.bottom);
+    }
+    static QSize Screen() { return QSize(640, 480); }  // the fixture's screen, in device pixels
+
+    // The view's image against a bare engine with `options` doing one press per typed character.
+    bool ShowsPresses(std::int32_t seed, const PlayOptions& options, const std::string& typed)
+    {
+        const std::int32_t saved = g_seed;
+        CReferenceEngine reference(Client(), Screen());
+        reference.SetPlayOptions(options);
+        SeedRandom(seed);
+        for (const char c : typed) reference.ReactToPress(c);
+        g_seed = saved;
+        return View()->Surface()->Image() == reference.m_surface.Image();
+    }
+
+    void Move(QWidget* widget, QPointF at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+};
+
+TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
+{
+    ASSERT_TRUE(Start());
+    const QList<QAction*> menus = Frame()->MenuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(menus[2]->text(), "&Options");
+    EXPECT_EQ(menus[3]->text(), "&Help");
+    Frame()->UpdateCommandUI();
+    const struct {
+        const char* text;
+        int command;
+        bool checked;
+    } expected[] = {
+        {"Show the &Key Pressed", ID_OPTIONS_SHOW_KEY, false},
+        {"&Speak Letters and Digits", ID_OPTIONS_SPEAK, false},
+        {"Play &Sounds", ID_OPTIONS_SOUND, true},
+        {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, false},
+        {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, false},
+    };
+    const QList<QAction*> items = OptionsMenu()->actions();
+    ASSERT_EQ(items.size(), std::ssize(expected));
+    for (int i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(items[i]->text(), expected[i].text);
+        EXPECT_EQ(items[i]->data().toInt(), expected[i].command);
+        EXPECT_TRUE(items[i]->isEnabled());
+        EXPECT_TRUE(items[i]->isCheckable());
+        EXPECT_EQ(items[i]->isChecked(), expected[i].checked);
+    }
+    EXPECT_EQ(app->Options(), PlayOptions{});
+}
+
+TEST_F(Options, EachItemSurvivesARestart)
+{
+    for (const OptionItem& item : OptionItems()) {
+        SCOPED_TRACE(item.entry);
+        ClearSettings();
+        ASSERT_TRUE(Start());
+        const bool before = item.isOn(app->Options());
+        Command(static_cast<UINT>(item.command));
+        EXPECT_NE(item.isOn(app->Options()), before);
+        Stop();
+        ASSERT_TRUE(Start());
+        EXPECT_NE(item.isOn(app->Options()), before) << "kept";
+        Frame()->UpdateCommandUI();
+        const QAction* action = OptionsMenu()->actions()[static_cast<int>(&item - OptionItems().data())];
+        EXPECT_EQ(action->isChecked(), item.isOn(app->Options()));
+        PlayOptions others = app->Options();
+        item.turn(others, before);
+        EXPECT_EQ(others, PlayOptions{}) << "no other option moved";
+        Stop();
+    }
+}
+
+TEST_F(Options, CommandLineSwitchesHoldForThisRunOnly)
+{
+    ASSERT_TRUE(Start({"--show-key", "--speak", "--silent", "--draw-on-move", "--clear-every", "12"}));
+    const PlayOptions expected{.showKey = true, .speak = true, .sound = false, .drawOnMove = true, .clearEvery = 12};
+    EXPECT_EQ(app->Options(), expected);
+    EXPECT_EQ(PlayView()->GetPlayOptions(), expected);
+    Stop();
+    EXPECT_TRUE(AppSettings().childGroups().filter("Options").isEmpty()) << "nothing stored";
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), PlayOptions{});
+
+    // A menu change during such a run stores that one item only.
+    Stop();
+    ASSERT_TRUE(Start({"--show-key", "--silent"}));
+    Command(ID_OPTIONS_DRAW_ON_MOVE);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), PlayOptions{.drawOnMove = true});
+}
+
+TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
+{
+    {
+        AppSettings settings;
+        settings.setValue("Options/ShowKey", "banana");
+        settings.setValue("Options/Speak", 7);
+        settings.setValue("Options/Sound", "");
+        settings.setValue("Options/DrawOnMove", -1);
+        settings.setValue("Options/Clear", "1x");
+        settings.sync();
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), PlayOptions{});
+}
+
+TEST_F(Options, ShowTheKeyDrawsTheCharacterTheLayoutTypes)
+{
+    struct KeyCase {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        char shown;  // 0: the random shape
+    };
+    const KeyCase cases[] = {
+        {"US a", Qt::Key_A, Qt::NoModifier, "a", 'A'},
+        {"US Shift+A", Qt::Key_A, Qt::ShiftModifier, "A", 'A'},
+        {"Caps Lock q", Qt::Key_Q, Qt::NoModifier, "Q", 'Q'},
+        {"German z (the US y key)", Qt::Key_Z, Qt::NoModifier, "z", 'Z'},
+        {"German y (the US z key)", Qt::Key_Y, Qt::NoModifier, "y", 'Y'},
+        {"German o umlaut", Qt::Key_Odiaeresis, Qt::NoModifier, QStringLiteral("ö"), 0},
+        {"digit 5", Qt::Key_5, Qt::NoModifier, "5", '5'},
+        {"keypad 7", Qt::Key_7, Qt::KeypadModifier, "7", '7'},
+        {"keypad Home (no Num Lock)", Qt::Key_Home, Qt::KeypadModifier, "", 0},
+        {"Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, "!", 0},
+        {"space", Qt::Key_Space, Qt::NoModifier, " ", 0},
+        {"left arrow", Qt::Key_Left, Qt::NoModifier, "", 0},
+        {"dead circumflex", Qt::Key_Dead_Circumflex, Qt::NoModifier, "", 0},
+        {"Russian ef (the US a key)", Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"), 0},
+        {"Greek alpha", 0x3b1, Qt::NoModifier, QStringLiteral("α"), 0},
+    };
+    ASSERT_TRUE(Start({"--show-key"}));
+    const std::int32_t seed = g_seed;
+    std::string shown;
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(View()->Widget(), &press);
+        shown += c.shown;
+        ASSERT_TRUE(ShowsPresses(seed, {.showKey = true}, shown));
+    }
+    // Clicks draw what the stream says.
+    QTest::mouseClick(View()->Widget(), Qt::LeftButton);
+    shown += '\0';
+    EXPECT_TRUE(ShowsPresses(seed, {.showKey = true}, shown));
+}
+
+// Positions in logical pixels; a stretch is a tenth of the 480-pixel side in device pixels.
+TEST_F(Options, MouseMovesDrawOncePerStretchAtAnySpeed)
+{
+    ASSERT_TRUE(Start({"--draw-on-move"}));
+    QWidget* view = View()->Widget();
+    EXPECT_TRUE(view->hasMouseTracking());
+    const double ratio = view->devicePixelRatioF();
+    const double stretch = 48.0 / ratio;
+    const struct {
+        const char* name;
+        int steps;
+        double stepLength;
+    } cases[] = {
+        {"slow: 1 px at a time", 200, 1.0},
+        {"fast: whole stretches at once", 3, stretch},
+        {"one long jump", 1, 3.5 * stretch},
+        {"diagonal", 40, 5.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t before = g_seed;
+        QPointF at(20, 20);
+        Move(view, at);  // where the travel starts
+        const bool diagonal = std::string(c.name) == "diagonal";
+        for (int i = 0; i < c.steps; ++i) {
+            at += diagonal ? QPointF(c.stepLength * 0.6, c.stepLength * 0.8) : QPointF(c.stepLength, 0);
+            Move(view, at);
+        }
+        const int shapes = static_cast<int>(std::floor(c.steps * c.stepLength * ratio / 48.0 + 1e-9));
+        EXPECT_EQ(g_seed, SeedAfterPresses(before, shapes, Client(), Screen())) << shapes << " shapes";
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view, &leave);
+    }
+}
+
+TEST_F(Options, MovesOverTheMenuBarOrWithTheOptionOffDrawNothing)
+{
+    ASSERT_TRUE(Start());
+    QWidget* view = View()->Widget();
+    EXPECT_FALSE(view->hasMouseTracking());
+    const std::int32_t before = g_seed;
+    for (int x = 0; x < 400; x += 10) Move(view, QPointF(x, 30));
+    EXPECT_EQ(g_seed, before) << "option off";
+
+    Command(ID_OPTIONS_DRAW_ON_MOVE);
+    QMenuBar* menuBar = Frame()->MenuBar();
+    for (int x = 0; x < 400; x += 10) Move(menuBar, QPointF(x, 5));
+    // A drag that leaves the view upwards still reports to it, above its top edge.
+    for (int x = 0; x < 400; x += 10) Move(view, QPointF(x, -5));
+    EXPECT_EQ(g_seed, before) << "over the menu bar";
+    Move(view, QPointF(10, 30));
+    Move(view, QPointF(400, 30));
+    EXPECT_NE(g_seed, before) << "over the view again";
+}
+
+TEST_F(Options, TheChildLockKeepsTheOptionsItStartedWithAndSaysWhichAreOn)
+{
+    ASSERT_TRUE(Start({"--show-key", "--draw-on-move", "--silent", "--clear-every", "12"}));
+    Command(ID_FILE_CHILD_LOCK);
+    CChildLock* lock = app->ChildLock();
+    ASSERT_NE(lock, nullptr);
+    const QString note = StartScreenText(lock->Facts());
+    EXPECT_TRUE(note.endsWith("Options on: Show the Key Pressed, Draw When the Mouse Moves, Clear the Screen Every "
+                              "12 Shapes. Sounds are off."))
+        << note.toStdString();
+    EXPECT_FALSE(Frame()->MenuBar()->isVisible());
+
+    CLockWindow* window = lock->PrimaryWindow();
+    QWidget* widget = window->Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    QTRY_VERIFY(window->Surface()->Image().pixel(0, 0) == kLightBlue);
+    EXPECT_EQ(window->GetPlayOptions(), app->Options());
+    EXPECT_TRUE(widget->hasMouseTracking());
+
+    const std::int32_t before = g_seed;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "k");
+    QApplication::sendEvent(widget, &press);
+    const QScreen* screen = window->Screen();
+    const QSize screenPixels = screen->size() * screen->devicePixelRatio();
+    const double stretch = std::min(screenPixels.width(), screenPixels.height()) / 10.0 / screen->devicePixelRatio();
+    Move(widget, QPointF(10, 10));
+    Move(widget, QPointF(10 + 2 * stretch, 10));
+    const RECT client = window->GetClientRect();
+    CReferenceEngine reference(QSize(client.right, client.bottom), screenPixels);
+    reference.SetPlayOptions(app->Options());
+    SeedRandom(before);
+    reference.ReactToPress('k');
+    reference.ReactToPress(0);
+    reference.ReactToPress(0);
+    EXPECT_TRUE(window->Surface()->Image() == reference.m_surface.Image()) << "the K, then two shapes of travel";
+}
+
+// Run with two offscreen screens (test_options_two_screens); skipped on one.
+TEST_F(Options, InTheChildLockMovesDrawOnTheScreenThePointerIsOn)
+{
+    if (QGuiApplication::screens().size() < 2) GTEST_SKIP() << "needs two screens";
+    ASSERT_TRUE(Start({"--draw-on-move"}));
+    Command(ID_FILE_CHILD_LOCK);
+    CChildLock* lock = app->ChildLock();
+    ASSERT_NE(lock, nullptr);
+    ASSERT_EQ(lock->Windows().size(), 2u);
+    CLockWindow* primary = lock->PrimaryWindow();
+    CLockWindow* other = lock->Windows()[0].get() == primary ? lock->Windows()[1].get() : lock->Windows()[0].get();
+    for (CLockWindow* window : {primary, other}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Widget()));
+        QTRY_VERIFY(window->Surface()->Image().pixel(0, 0) == kLightBlue);
+    }
+    const QImage primaryBefore = primary->Surface()->Image().copy();
+
+    const std::int32_t before = g_seed;
+    const QScreen* screen = other->Screen();
+    const QSize screenPixels = screen->size() * screen->devicePixelRatio();
+    const double stretch = std::min(screenPixels.width(), screenPixels.height()) / 10.0 / screen->devicePixelRatio();
+    Move(other->Widget(), QPointF(5, 5));
+    Move(other->Widget(), QPointF(5, 5 + 2.5 * stretch));
+
+    const RECT client = other->GetClientRect();
+    CReferenceEngine reference(QSize(client.right, client.bottom), screenPixels);
+    SeedRandom(before);
+    reference.ReactToPress();
+    reference.ReactToPress();
+    EXPECT_TRUE(other->Surface()->Image() == reference.m_surface.Image()) << "two shapes where the pointer is";
+    EXPECT_TRUE(primary->Surface()->Image() == primaryBefore) << "nothing on the other screen";
+}
+
+TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
+{
+    const struct {
+        QStringList arguments;
+        int clearEvery;
+        QString badOption;
+        QString fileName;
+    } cases[] = {
+        {{"--clear-every", "30"}, 30, "", ""},
+        {{"--clear-every=7", "picture"}, 7, "", "picture"},
+        {{"--clear-every", "1000000"}, 1000000, "", ""},
+        {{"--clear-every", "0"}, 0, "--clear-every=0", ""},
+        {{"--clear-every", "-3"}, 0, "--clear-every=-3", ""},
+        {{"--clear-every", "+3"}, 0, "--clear-every=+3", ""},
+        {{"--clear-every", "1000001"}, 0, "--clear-every=1000001", ""},
+        {{"--clear-every=ten"}, 0, "--clear-every=ten", ""},
+        {{"--clear-every"}, 0, "--clear-every", ""},
+        {{"--", "--clear-every"}, 0, "", "--clear-every"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CCommandLineInfo info;
+        info.Parse(c.arguments);
+        EXPECT_EQ(info.m_clearEvery, c.clearEvery);
+        EXPECT_EQ(info.m_badOption, c.badOption);
+        EXPECT_EQ(info.m_fileName, c.fileName);
+        EXPECT_EQ(info.m_shellCommand == CCommandLineInfo::BadOption, !c.badOption.isEmpty());
+    }
+    CCommandLineInfo all;
+    all.Parse({"--show-key", "--speak", "--silent", "--draw-on-move"});
+    EXPECT_TRUE(all.m_showKey && all.m_speak && all.m_silent && all.m_drawOnMove);
+    EXPECT_EQ(all.m_shellCommand, CCommandLineInfo::FileNew);
+    EXPECT_TRUE(UsageText("tapstorm").contains("--clear-every N"));
+}
+
+TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
+{
+    EXPECT_EQ(OptionsNote({}), "");
+    EXPECT_EQ(OptionsNote({.speak = true, .clearEvery = 30}),
+              "Options on: Speak Letters and Digits, Clear the Screen Every 30 Shapes.");
+    EXPECT_EQ(OptionsNote({.sound = false}), "Sounds are off.");
+}
+
+}  // namespace
