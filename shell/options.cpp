@@ -44,7 +44,7 @@ const OptionItem* FindOptionItem(int command)
     return found == std::end(kItems) ? nullptr : found;
 }
 
-PlayOptions ReadStoredOptions(const CWinApp& app)
+PlayOptions ReadStoredOptions(CWinApp& app)
 {
     PlayOptions options;
     for (const OptionItem& item : kItems) {

@@ -26,7 +26,7 @@ std::span<const OptionItem> OptionItems();
 const OptionItem* FindOptionItem(int command);
 
 // The stored options; a missing or unreadable value gives the option's default.
-PlayOptions ReadStoredOptions(const CWinApp& app);
+PlayOptions ReadStoredOptions(CWinApp& app);
 // Stores the one option `item` as it is in `options`.
 void StoreOption(CWinApp& app, const OptionItem& item, const PlayOptions& options);
 

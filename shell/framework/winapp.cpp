@@ -211,7 +211,7 @@ std::unique_ptr<QSettings> CWinApp::OpenSettings()
     const QString path = SettingsFilePath(m_registryKey, m_appName);
     if (IsUsableSettingsFile(path)) return std::make_unique<QSettings>(path, QSettings::IniFormat);
     ReportSettingsOnce(m_reportedUnusable, QStringLiteral("the settings file %1 is not a regular file of at most "
-                                                          "1 MB; the recent-file list is neither read nor kept"));
+                                                          "1 MB; the recent-file list and the options are neither read nor kept"));
     return nullptr;
 }
 
@@ -219,7 +219,7 @@ void CWinApp::CheckSettingsWritten(const QSettings& settings)
 {
     if (settings.status() == QSettings::NoError) return;
     ReportSettingsOnce(m_reportedUnwritable,
-                       QStringLiteral("cannot write the settings file %1; the recent-file list is not kept"));
+                       QStringLiteral("cannot write the settings file %1; the recent-file list and the options are not kept"));
 }
 
 // Once per cause: the same trouble at every save would only bury the first line.
@@ -252,9 +252,11 @@ void CWinApp::SaveStdProfileSettings()
     CheckSettingsWritten(*settings);
 }
 
-int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue)
 {
-    const QVariant stored = OpenSettings()->value(section + QLatin1Char('/') + entry);
+    const auto settings = OpenSettings();
+    if (!settings) return defaultValue;
+    const QVariant stored = settings->value(section + QLatin1Char('/') + entry);
     bool whole = false;
     const int value = stored.toString().trimmed().toInt(&whole);
     return whole ? value : defaultValue;
@@ -263,8 +265,10 @@ int CWinApp::GetProfileInt(const QString& section, const QString& entry, int def
 bool CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value)
 {
     auto settings = OpenSettings();
+    if (!settings) return false;
     settings->setValue(section + QLatin1Char('/') + entry, value);
     settings->sync();
+    CheckSettingsWritten(*settings);
     return settings->status() == QSettings::NoError;
 }
 

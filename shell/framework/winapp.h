@@ -50,7 +50,7 @@ public:
     void SaveStdProfileSettings();
     // An integer under section/entry of the settings store; defaultValue when
     // it is missing or not a whole number.
-    int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
     // Stores it at once; false when the store could not be written.
     bool WriteProfileInt(const QString& section, const QString& entry, int value);
     // The application takes ownership.
