@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 
 std::int32_t g_soundCapacity = 0;
 std::int32_t g_soundCount = 0;
@@ -49,25 +51,37 @@ bool EnsureFreeSlot()
     return true;
 }
 
-// Names are copied as bytes, never converted; a long name gets a buffer that fits it whole.
-char* MakePath(const char* name)
+// The folder as the scan found it, "<working directory>/sounds", so that an
+// entry keeps naming its file after the working directory moves on (File Open
+// and Save As change it). Kept as bytes; empty when the working directory has
+// no name (removed), and the entries are then relative as a last resort.
+std::string ScannedFolder()
 {
-    const std::size_t folderLength = sizeof kFolder - 1;
+    std::unique_ptr<char, decltype(&std::free)> directory(getcwd(nullptr, 0), &std::free);
+    if (!directory || directory.get()[0] != '/') return kFolder;
+    std::string folder = directory.get();
+    if (folder.back() != '/') folder += '/';
+    return folder + kFolder;
+}
+
+// Names are copied as bytes, never converted; a long name gets a buffer that fits it whole.
+char* MakePath(const std::string& folder, const char* name)
+{
     const std::size_t nameLength = std::strlen(name);
-    const std::size_t size = std::max(kPathBufferSize, folderLength + 1 + nameLength + 1);
+    const std::size_t size = std::max(kPathBufferSize, folder.size() + 1 + nameLength + 1);
     char* path = static_cast<char*>(g_allocate(nullptr, size));
     if (!path) return nullptr;
-    std::memcpy(path, kFolder, folderLength);
-    path[folderLength] = '/';
-    std::memcpy(path + folderLength + 1, name, nameLength + 1);
+    std::memcpy(path, folder.data(), folder.size());
+    path[folder.size()] = '/';
+    std::memcpy(path + folder.size() + 1, name, nameLength + 1);
     return path;
 }
 
 // False when the catalogue cannot take another entry (full, or out of memory).
-bool AppendEntry(const char* name)
+bool AppendEntry(const std::string& folder, const char* name)
 {
     if (g_soundCount >= kMaxSounds || !EnsureFreeSlot()) return false;
-    char* path = MakePath(name);
+    char* path = MakePath(folder, name);
     if (!path) return false;
     g_soundPaths[g_soundCount++] = path;
     return true;
@@ -84,9 +98,10 @@ void LoadSounds()
     DIR* folder = opendir(kFolder);
     if (!folder) return;
     const int folderFd = dirfd(folder);
+    const std::string scanned = ScannedFolder();
     while (const dirent* entry = readdir(folder)) {
         if (IsDotsEntry(entry->d_name) || IsFolder(folderFd, entry)) continue;
-        if (!AppendEntry(entry->d_name)) break;
+        if (!AppendEntry(scanned, entry->d_name)) break;
     }
     closedir(folder);
 }

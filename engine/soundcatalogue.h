@@ -1,19 +1,23 @@
 #pragma once
-// The sound catalogue: relative paths of the files found in the `sounds`
-// folder, appended at every scan and never freed while the program runs.
+// The sound catalogue: the files found in the `sounds` folder, appended at
+// every scan and never freed while the program runs.
 
 #include <cstddef>
 #include <cstdint>
 
 extern std::int32_t g_soundCapacity;  // slots allocated, grows in steps of 16
 extern std::int32_t g_soundCount;     // entries in use: 0..g_soundCount-1, never above kMaxSounds
-extern char** g_soundPaths;           // slot i holds "sounds/<name>" of entry i
+extern char** g_soundPaths;           // slot i holds "<directory>/sounds/<name>" of entry i
 
 // The largest count the 16-bit draw can reach; the catalogue stops growing there.
 constexpr std::int32_t kMaxSounds = 32767;
 
 // Appends every non-directory entry of ./sounds (a link to a folder counts as
-// a folder), in enumeration order. Names are kept byte for byte, however long.
+// a folder), in enumeration order. Each entry is the file's absolute path as
+// the scan found it, the working directory of that moment included, so later
+// changes of the working directory leave it naming the same file. Names are
+// kept byte for byte, however long; the working directory is taken as getcwd
+// gives it (entries are relative only when it has no name).
 // A missing, unlistable or plain-file `sounds` adds nothing and reports nothing.
 // The working directory is never changed. When memory runs out the scan stops;
 // the entries already listed stay usable.

@@ -498,7 +498,30 @@ TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
 
     PlayRandomSound();
     ASSERT_TRUE(WaitForSoundThread());
-    EXPECT_EQ(StartedSoundPath(), "sounds/" + name);
+    EXPECT_EQ(StartedSoundPath(), CurrentDirectory() + "/sounds/" + name);
+    EXPECT_EQ(m_bells, 0);
+}
+
+// File Open and Save As move the working directory; what was scanned before
+// must go on playing its own files, not names looked up in the new folder.
+TEST_F(AudioOutputTest, EntriesPlayTheirOwnFilesAfterTheWorkingDirectoryMoves)
+{
+    const fs::path scanned = g_folder / "scannedroom";
+    const fs::path elsewhere = g_folder / "elsewhere";
+    fs::create_directories(scanned / "sounds");
+    fs::create_directories(elsewhere);
+    fs::copy_file(Tone("tone440.wav", 440, 10000, 0.5), scanned / "sounds" / "tone.wav");
+    ASSERT_EQ(chdir(scanned.c_str()), 0);
+    LoadSounds();
+    ASSERT_EQ(g_soundCount, 1);
+    const std::string expected = CurrentDirectory() + "/sounds/tone.wav";
+
+    ASSERT_EQ(chdir(elsewhere.c_str()), 0);
+    for (int press = 0; press < 3; ++press) {
+        PlayRandomSound();
+        ASSERT_TRUE(WaitForSoundThread());
+        EXPECT_EQ(StartedSoundPath(), expected) << "press " << press;
+    }
     EXPECT_EQ(m_bells, 0);
 }
 
