@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +35,9 @@ void UseFixedClockFromEnvironment()
 
 int main(int argc, char** argv)
 {
+    // stderr may be a pipe nobody reads (`tapstorm 2>&1 | head -1`): a write
+    // there must fail and be forgotten, not end the toy.
+    std::signal(SIGPIPE, SIG_IGN);
     UseFixedClockFromEnvironment();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     SetDisplayBell([] { QApplication::beep(); });
