@@ -1,5 +1,7 @@
 #include "soundfile.h"
 
+#include "wavcheck.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,9 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -29,21 +34,22 @@ bool IsStreamedFormat(const unsigned char* head, ssize_t length)
     return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
 }
 
-bool WorthOpening(int fd, const struct stat& info)
+bool WorthOpening(const struct stat& info, const unsigned char* head, ssize_t length)
 {
-    if (info.st_size <= kLargestWholeFile) return true;
-    unsigned char head[12];
-    return IsStreamedFormat(head, pread(fd, head, sizeof head, 0));
+    return info.st_size <= kLargestWholeFile || IsStreamedFormat(head, length);
 }
 
-// The file as the mixer sees it. Until the opening is over, reads are counted
-// and checked against the limit and against `abandoned`, so neither a huge
-// file nor a newer press waits on a probe that walks the whole file.
+// The file as the mixer sees it: the file itself or, for a WAV file, the
+// checked view of it. Until the opening is over, reads are counted and checked
+// against the limit and against `abandoned`, so neither a huge file nor a
+// newer press waits on a probe that walks the whole file.
 struct Source {
     int fd;
     std::function<bool()> abandoned;
+    std::optional<WavView> wave;
     std::atomic<bool> opening{true};
     long long readWhileOpening = 0;
+    long long position = 0;
 };
 
 Source& SourceOf(SDL_RWops* ops)
@@ -51,19 +57,28 @@ Source& SourceOf(SDL_RWops* ops)
     return *static_cast<Source*>(ops->hidden.unknown.data1);
 }
 
+long long HeaderSize(const Source& source)
+{
+    return source.wave ? static_cast<long long>(source.wave->header.size()) : 0;
+}
+
 Sint64 SDLCALL SourceSize(SDL_RWops* ops)
 {
+    const Source& source = SourceOf(ops);
+    if (source.wave) return HeaderSize(source) + source.wave->dataBytes;
     struct stat info;
-    return fstat(SourceOf(ops).fd, &info) == 0 ? Sint64(info.st_size) : -1;
+    return fstat(source.fd, &info) == 0 ? Sint64(info.st_size) : -1;
 }
 
 Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
 {
     Source& source = SourceOf(ops);
     if (source.opening && source.abandoned()) return SDL_SetError("a newer sound was asked for");
-    const int origin = whence == RW_SEEK_SET ? SEEK_SET : whence == RW_SEEK_CUR ? SEEK_CUR : SEEK_END;
-    const off_t position = lseek(source.fd, off_t(offset), origin);
-    return position < 0 ? SDL_SetError("cannot seek in the sound file") : Sint64(position);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? source.position : SourceSize(ops);
+    if (base < 0 || (offset > 0 && base > INT64_MAX - offset) || base + offset < 0)
+        return SDL_SetError("cannot seek in the sound file");
+    source.position = base + offset;
+    return source.position;
 }
 
 bool MayRead(Source& source, std::size_t bytes)
@@ -80,19 +95,46 @@ bool MayRead(Source& source, std::size_t bytes)
     return true;
 }
 
+// The view's own header, served from memory; what follows it comes from the file.
+std::size_t ReadHeader(Source& source, char* buffer, std::size_t wanted)
+{
+    if (source.position >= HeaderSize(source)) return 0;
+    const auto bytes = std::min<std::size_t>(wanted, std::size_t(HeaderSize(source) - source.position));
+    std::memcpy(buffer, source.wave->header.data() + source.position, bytes);
+    source.position += static_cast<long long>(bytes);
+    return bytes;
+}
+
+std::size_t ReadFile(Source& source, char* buffer, std::size_t wanted)
+{
+    std::size_t got = 0;
+    while (got < wanted) {
+        long long at = source.position;
+        std::size_t most = wanted - got;
+        if (source.wave) {
+            const long long intoData = source.position - HeaderSize(source);
+            if (intoData >= source.wave->dataBytes) break;
+            at = source.wave->dataOffset + intoData;
+            most = std::min<std::size_t>(most, std::size_t(source.wave->dataBytes - intoData));
+        }
+        const ssize_t n = pread(source.fd, buffer + got, most, off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+        source.position += n;
+    }
+    return got;
+}
+
 std::size_t SDLCALL SourceRead(SDL_RWops* ops, void* buffer, std::size_t size, std::size_t count)
 {
     Source& source = SourceOf(ops);
     if (size == 0 || count == 0) return 0;
     if (count > SIZE_MAX / size || !MayRead(source, size * count)) return 0;
     const std::size_t wanted = size * count;
-    std::size_t got = 0;
-    while (got < wanted) {
-        const ssize_t n = read(source.fd, static_cast<char*>(buffer) + got, wanted - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
+    char* bytes = static_cast<char*>(buffer);
+    const std::size_t fromHeader = source.wave ? ReadHeader(source, bytes, wanted) : 0;
+    const std::size_t got = fromHeader + ReadFile(source, bytes + fromHeader, wanted - fromHeader);
     if (source.opening) source.readWhileOpening += static_cast<long long>(got);
     return got / size;
 }
@@ -112,7 +154,7 @@ int SDLCALL SourceClose(SDL_RWops* ops)
     return 0;
 }
 
-SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned)
+SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<WavView> wave)
 {
     SDL_RWops* ops = SDL_AllocRW();
     if (!ops) return nullptr;
@@ -122,7 +164,7 @@ SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned)
     ops->read = SourceRead;
     ops->write = SourceWrite;
     ops->close = SourceClose;
-    ops->hidden.unknown.data1 = new Source{fd, std::move(abandoned)};
+    ops->hidden.unknown.data1 = new Source{fd, std::move(abandoned), std::move(wave)};
     return ops;
 }
 
@@ -135,11 +177,22 @@ Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned)
     // Without blocking: a named pipe or a device node swapped in after the check cannot hang the thread.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !WorthOpening(fd, info)) {
+    unsigned char head[12];
+    const ssize_t headLength = pread(fd, head, sizeof head, 0);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !WorthOpening(info, head, headLength)) {
         close(fd);
         return nullptr;
     }
-    SDL_RWops* ops = MakeSource(fd, std::move(abandoned));
+    // The mixer's WAV reader trusts every header field, so it only ever sees a checked view of a WAV file.
+    std::optional<WavView> wave;
+    if (IsWaveFile(head, headLength > 0 ? std::size_t(headLength) : 0)) {
+        wave = CheckWaveFile(fd, info.st_size);
+        if (!wave) {
+            close(fd);
+            return nullptr;
+        }
+    }
+    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(wave));
     if (!ops) {
         close(fd);
         return nullptr;
