@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 SAN_DIR ?= build-sanitize
 
-.PHONY: all deps build run test bench sanitize install deb clean
+.PHONY: all deps build run test bench fuzz sanitize install deb clean
 
 all: build
 
@@ -27,6 +27,13 @@ test: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+# The sound fuzzer of `make test` at length: FUZZ_CASES damaged files from FUZZ_SEED.
+FUZZ_CASES ?= 5000
+FUZZ_SEED ?= 14
+fuzz: build
+	cd $(BUILD_DIR)/tests && TAPSTORM_FUZZ_CASES=$(FUZZ_CASES) TAPSTORM_FUZZ_SEED=$(FUZZ_SEED) \
+	  QT_QPA_PLATFORM=offscreen engine/test_soundfuzz --gtest_filter='SoundFuzz.NoHeaderMutation*'
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

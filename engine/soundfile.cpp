@@ -1,5 +1,7 @@
 #include "soundfile.h"
 
+#include "aiffcheck.h"
+#include "flaccheck.h"
 #include "wavcheck.h"
 
 #include <SDL.h>
@@ -21,11 +23,11 @@ namespace {
 // The formats the mixer decodes as it plays announce themselves in their first
 // bytes, as the mixer itself tells them apart. Everything else it reads whole:
 // MIDI ("MThd") and, as its last guess, a tracker module.
-bool IsStreamedFormat(const unsigned char* head, ssize_t length)
+bool IsStreamedFormat(const unsigned char* head, std::size_t length)
 {
-    const auto starts = [&](const char* text, ssize_t at = 0) {
-        const auto size = static_cast<ssize_t>(std::strlen(text));
-        return length >= at + size && std::memcmp(head + at, text, static_cast<std::size_t>(size)) == 0;
+    const auto starts = [&](const char* text, std::size_t at = 0) {
+        const std::size_t size = std::strlen(text);
+        return length >= at + size && std::memcmp(head + at, text, size) == 0;
     };
     if (starts("RIFF")) return starts("WAVE", 8);  // a RIFF file of any other kind is guessed a module
     for (const char* signature : {"FORM", "OggS", "fLaC", "ID3"}) {
@@ -34,9 +36,28 @@ bool IsStreamedFormat(const unsigned char* head, ssize_t length)
     return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
 }
 
-bool WorthOpening(const struct stat& info, const unsigned char* head, ssize_t length)
+// Whether the mixer may be given the file at all and, for a WAV, AIFF or FLAC
+// file, the view it gets instead. The mixer's readers of those trust header
+// fields that crash or stall them, so those headers are checked here first.
+bool MayGiveToMixer(int fd, const struct stat& info, std::optional<SoundView>& view)
 {
-    return info.st_size <= kLargestWholeFile || IsStreamedFormat(head, length);
+    unsigned char head[12];
+    const ssize_t read = pread(fd, head, sizeof head, 0);
+    const std::size_t length = read > 0 ? std::size_t(read) : 0;
+    if (info.st_size > kLargestWholeFile && !IsStreamedFormat(head, length)) return false;
+    if (IsWaveFile(head, length)) {
+        view = CheckWaveFile(fd, info.st_size);
+        return view.has_value();
+    }
+    if (IsAiffFile(head, length)) {
+        view = CheckAiffFile(fd, info.st_size);
+        return view.has_value();
+    }
+    if (IsFlacFile(head, length)) {
+        view = CheckFlacFile(fd, info.st_size);
+        return view.has_value();
+    }
+    return true;
 }
 
 // The file as the mixer sees it: the file itself or, for a WAV file, the
@@ -46,7 +67,7 @@ bool WorthOpening(const struct stat& info, const unsigned char* head, ssize_t le
 struct Source {
     int fd;
     std::function<bool()> abandoned;
-    std::optional<WavView> wave;
+    std::optional<SoundView> view;
     std::atomic<bool> opening{true};
     long long readWhileOpening = 0;
     long long position = 0;
@@ -59,13 +80,13 @@ Source& SourceOf(SDL_RWops* ops)
 
 long long HeaderSize(const Source& source)
 {
-    return source.wave ? static_cast<long long>(source.wave->header.size()) : 0;
+    return source.view ? static_cast<long long>(source.view->header.size()) : 0;
 }
 
 Sint64 SDLCALL SourceSize(SDL_RWops* ops)
 {
     const Source& source = SourceOf(ops);
-    if (source.wave) return HeaderSize(source) + source.wave->dataBytes;
+    if (source.view) return HeaderSize(source) + source.view->dataBytes;
     struct stat info;
     return fstat(source.fd, &info) == 0 ? Sint64(info.st_size) : -1;
 }
@@ -100,7 +121,7 @@ std::size_t ReadHeader(Source& source, char* buffer, std::size_t wanted)
 {
     if (source.position >= HeaderSize(source)) return 0;
     const auto bytes = std::min<std::size_t>(wanted, std::size_t(HeaderSize(source) - source.position));
-    std::memcpy(buffer, source.wave->header.data() + source.position, bytes);
+    std::memcpy(buffer, source.view->header.data() + source.position, bytes);
     source.position += static_cast<long long>(bytes);
     return bytes;
 }
@@ -111,11 +132,11 @@ std::size_t ReadFile(Source& source, char* buffer, std::size_t wanted)
     while (got < wanted) {
         long long at = source.position;
         std::size_t most = wanted - got;
-        if (source.wave) {
+        if (source.view) {
             const long long intoData = source.position - HeaderSize(source);
-            if (intoData >= source.wave->dataBytes) break;
-            at = source.wave->dataOffset + intoData;
-            most = std::min<std::size_t>(most, std::size_t(source.wave->dataBytes - intoData));
+            if (intoData >= source.view->dataBytes) break;
+            at = source.view->dataOffset + intoData;
+            most = std::min<std::size_t>(most, std::size_t(source.view->dataBytes - intoData));
         }
         const ssize_t n = pread(source.fd, buffer + got, most, off_t(at));
         if (n < 0 && errno == EINTR) continue;
@@ -133,7 +154,7 @@ std::size_t SDLCALL SourceRead(SDL_RWops* ops, void* buffer, std::size_t size, s
     if (count > SIZE_MAX / size || !MayRead(source, size * count)) return 0;
     const std::size_t wanted = size * count;
     char* bytes = static_cast<char*>(buffer);
-    const std::size_t fromHeader = source.wave ? ReadHeader(source, bytes, wanted) : 0;
+    const std::size_t fromHeader = source.view ? ReadHeader(source, bytes, wanted) : 0;
     const std::size_t got = fromHeader + ReadFile(source, bytes + fromHeader, wanted - fromHeader);
     if (source.opening) source.readWhileOpening += static_cast<long long>(got);
     return got / size;
@@ -154,7 +175,7 @@ int SDLCALL SourceClose(SDL_RWops* ops)
     return 0;
 }
 
-SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<WavView> wave)
+SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<SoundView> view)
 {
     SDL_RWops* ops = SDL_AllocRW();
     if (!ops) return nullptr;
@@ -164,7 +185,7 @@ SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<Wav
     ops->read = SourceRead;
     ops->write = SourceWrite;
     ops->close = SourceClose;
-    ops->hidden.unknown.data1 = new Source{fd, std::move(abandoned), std::move(wave)};
+    ops->hidden.unknown.data1 = new Source{fd, std::move(abandoned), std::move(view)};
     return ops;
 }
 
@@ -177,22 +198,12 @@ Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned)
     // Without blocking: a named pipe or a device node swapped in after the check cannot hang the thread.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    unsigned char head[12];
-    const ssize_t headLength = pread(fd, head, sizeof head, 0);
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !WorthOpening(info, head, headLength)) {
+    std::optional<SoundView> view;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !MayGiveToMixer(fd, info, view)) {
         close(fd);
         return nullptr;
     }
-    // The mixer's WAV reader trusts every header field, so it only ever sees a checked view of a WAV file.
-    std::optional<WavView> wave;
-    if (IsWaveFile(head, headLength > 0 ? std::size_t(headLength) : 0)) {
-        wave = CheckWaveFile(fd, info.st_size);
-        if (!wave) {
-            close(fd);
-            return nullptr;
-        }
-    }
-    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(wave));
+    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(view));
     if (!ops) {
         close(fd);
         return nullptr;

@@ -1,9 +1,8 @@
 #include "wavcheck.h"
 
-#include <unistd.h>
+#include "readat.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -61,25 +60,13 @@ void PutLe(std::string& out, std::uint32_t value, int bytes)
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-bool ReadAt(int fd, off_t at, void* buffer, std::size_t bytes)
-{
-    std::size_t got = 0;
-    while (got < bytes) {
-        const ssize_t n = pread(fd, static_cast<char*>(buffer) + got, bytes - got, at + off_t(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        got += std::size_t(n);
-    }
-    return true;
-}
-
 bool IsDecoded(const Format& format)
 {
     const bool known = std::any_of(std::begin(kDecoded), std::end(kDecoded), [&](const Encoding& encoding) {
         return encoding.code == format.code && encoding.bits == format.bits;
     });
-    return known && format.channels >= 1 && format.channels <= kMostWavChannels && format.rate >= kLowestWavRate &&
-           format.rate <= kHighestWavRate && format.blockAlign == format.channels * format.bits / 8;
+    return known && format.channels >= 1 && format.channels <= kMostChannels && format.rate >= kLowestSampleRate &&
+           format.rate <= kHighestSampleRate && format.blockAlign == format.channels * format.bits / 8;
 }
 
 // The format chunk's fields, with an extensible layout's sub-format taken as the code.
@@ -133,7 +120,7 @@ bool IsWaveFile(const unsigned char* head, std::size_t length)
     return length >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
 }
 
-std::optional<WavView> CheckWaveFile(int fd, long long fileSize)
+std::optional<SoundView> CheckWaveFile(int fd, long long fileSize)
 {
     unsigned char riff[12];
     if (fileSize < 12 || !ReadAt(fd, 0, riff, sizeof riff) || !IsWaveFile(riff, sizeof riff)) return std::nullopt;
@@ -159,5 +146,5 @@ std::optional<WavView> CheckWaveFile(int fd, long long fileSize)
     if (!format || !data) return std::nullopt;
     const auto dataBytes = static_cast<std::uint32_t>(data->bytes - data->bytes % format->blockAlign);
     if (dataBytes == 0) return std::nullopt;
-    return WavView{MakeHeader(*format, dataBytes), data->offset, dataBytes};
+    return SoundView{MakeHeader(*format, dataBytes), data->offset, dataBytes};
 }

@@ -6,39 +6,28 @@
 // of it made here from checked fields: a plain header of our own followed by
 // the file's sample bytes, without any other chunk.
 
-#include <sys/types.h>
+#include "samplelimits.h"
+#include "soundview.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
-
-// The file as the mixer reads it: `header` ("RIFF", "WAVE", a 16-byte "fmt "
-// chunk, the "data" chunk's own header), then the file's bytes from
-// dataOffset, dataBytes of them (a whole number of sample frames, at least one).
-struct WavView {
-    std::string header;
-    off_t dataOffset = 0;
-    std::uint32_t dataBytes = 0;
-};
 
 // Whether the first bytes announce a RIFF/WAVE file.
 bool IsWaveFile(const unsigned char* head, std::size_t length);
 
 // Reads the chunk list of the RIFF/WAVE file open at fd, fileSize bytes long,
-// with pread only. Returns the view when the first "fmt " chunk describes
+// with pread only. Returns the view (its header "RIFF", "WAVE", a 16-byte
+// "fmt " chunk and the "data" chunk's own header) when the first "fmt " chunk describes
 // samples the mixer decodes (PCM of 8, 16, 24 or 32 bits, float of 32 or 64
-// bits, A-law or mu-law of 8 bits, plain or in the extensible layout; 1 to 8
-// channels; a rate from kLowestWavRate to kHighestWavRate; a block align that
-// is one frame), the first "data" chunk holds at least one frame, and no
+// bits, A-law or mu-law of 8 bits, plain or in the extensible layout; 1 to
+// kMostChannels channels; a rate from kLowestSampleRate to kHighestSampleRate;
+// a block align that is one frame), the first "data" chunk holds at least one frame, and no
 // `smpl` chunk claims more loop records than it holds. The walk ends at the
 // file's end or at a chunk that runs past it: a "data" chunk cut short plays
 // what is there, and whatever follows the last whole chunk is ignored.
 // Anything else is not a sound: nullopt.
-std::optional<WavView> CheckWaveFile(int fd, long long fileSize);
+std::optional<SoundView> CheckWaveFile(int fd, long long fileSize);
 
-constexpr std::uint32_t kLowestWavRate = 1000;
-constexpr std::uint32_t kHighestWavRate = 768000;
-constexpr int kMostWavChannels = 8;
 // A real file has a dozen chunks at most; past this the walk gives up.
 constexpr int kMostWavChunks = 1024;

@@ -34,7 +34,7 @@ constexpr int kRefused = 3;
 constexpr int kNoDevice = 4;
 // Long enough for any fuzzed case to decode whole; one that plays on is stopped there.
 constexpr auto kLongestPlay = std::chrono::seconds(2);
-constexpr auto kHangSeconds = std::chrono::seconds(10);
+constexpr auto kHangSeconds = std::chrono::seconds(5);
 
 void Silence(int fd)
 {

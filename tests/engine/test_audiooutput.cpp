@@ -4,6 +4,7 @@
 #include "audiooutput.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "aifffile.h"
 #include "wavfile.h"
 
 #include <SDL.h>
@@ -233,6 +234,64 @@ TEST_F(AudioOutputTest, ToneReachesTheOutput)
     EXPECT_EQ(m_bells, 0);
 }
 
+fs::path WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The mixer reads WAV and AIFF files through a view rebuilt from their checked
+// headers; every layout must still reach the output sample for sample.
+struct ToneLayout {
+    const char* label;
+    std::function<std::string(const std::string& frames)> make;  // frames: 16-bit stereo, little-endian
+};
+
+std::string ExtensibleFormatChunk()
+{
+    return RiffChunk("fmt ", LittleEndian(0xFFFE, 2) + LittleEndian(2, 2) + LittleEndian(kWavRate, 4) +
+                                 LittleEndian(kWavRate * kWavFrameBytes, 4) + LittleEndian(kWavFrameBytes, 2) +
+                                 LittleEndian(16, 2) + LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(3, 4) +
+                                 LittleEndian(1, 4) + std::string("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12));
+}
+
+const std::vector<ToneLayout> kToneLayouts = {
+    {"WAV with sampler, list and fact chunks before the data",
+     [](const std::string& frames) {
+         return RiffWave(FormatChunk({}) + SamplerChunk(1, 1) + RiffChunk("LIST", "INFOINAM\3\0\0\0ab\0") +
+                         RiffChunk("fact", LittleEndian(0, 4)) + RiffChunk("data", frames));
+     }},
+    {"WAV in the extensible layout",
+     [](const std::string& frames) { return RiffWave(ExtensibleFormatChunk() + RiffChunk("data", frames)); }},
+    {"WAV whose data chunk claims more than the file holds",
+     [](const std::string& frames) { return RiffWave(FormatChunk({}) + RiffChunk("data", frames, 1 << 30)); }},
+    {"AIFF", [](const std::string& frames) { return AiffFile({}, SwapSampleBytes(frames)); }},
+    {"AIFF-C, little-endian", [](const std::string& frames) { return AiffFile({2, 16, kWavRate, "sowt"}, frames); }},
+};
+
+TEST_F(AudioOutputTest, ToneReachesTheOutputFromEveryCheckedLayout)
+{
+    const std::string frames = ToneFrames(440, 10000, kWavRate / 2);
+    for (std::size_t i = 0; i < kToneLayouts.size(); ++i) {
+        SCOPED_TRACE(kToneLayouts[i].label);
+        const fs::path file = g_folder / ("layout" + std::to_string(i));
+        WriteBytes(file, kToneLayouts[i].make(frames));
+        PlaySoundA(nullptr, nullptr, SND_ASYNC);
+        ASSERT_TRUE(WaitForSoundThread());
+        const OutputTap tap(Output());
+        ASSERT_TRUE(Play(file));
+
+        const auto samples = tap.WaitForSound(1000, Samples(0.8));
+        const std::size_t start = FirstAbove(samples, 1000);
+        ASSERT_NE(start, kNotFound) << "nothing reached the output";
+        ASSERT_GE(samples.size(), start + Samples(0.8));
+        EXPECT_NEAR(Peak(samples, start, start + Samples(0.1)), 10000, 200);
+        EXPECT_NEAR(LeftZeroCrossings(samples, start, start + Samples(0.1)), 88, 3);  // 440 Hz over 0.1 s
+        EXPECT_EQ(Peak(samples, start + Samples(0.55), start + Samples(0.8)), 0) << "played once, then silence";
+    }
+    EXPECT_EQ(m_bells, 0);
+}
+
 TEST_F(AudioOutputTest, SecondStartCutsTheFirst)
 {
     const fs::path longTone = Tone("long440.wav", 440, 8000, 4.0);
@@ -272,6 +331,22 @@ const std::vector<UnplayableCase> kUnplayable = {
          static const char bytes[] = "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff garbage";
          std::ofstream(folder / "corrupt.wav", std::ios::binary).write(bytes, sizeof bytes - 1);
          return folder / "corrupt.wav";
+     }},
+    // Each of these three once crashed the process inside the mixer.
+    {"WAV claiming 0 channels",
+     [](const fs::path& folder) {
+         return WriteBytes(folder / "nochannels.wav",
+                           RiffWave(FormatChunk({1, 0, kWavRate, 0, 16}) + RiffChunk("data", ToneFrames(440, 8000, 441))));
+     }},
+    {"A-law WAV claiming 0 channels and a rate of 0",
+     [](const fs::path& folder) {
+         return WriteBytes(folder / "alaw.wav",
+                           RiffWave(FormatChunk({6, 0, 0, 0, 8}) + RiffChunk("data", std::string(1000, '\x55'))));
+     }},
+    {"WAV whose smpl chunk claims 0xFFFFFFFF loops",
+     [](const fs::path& folder) {
+         return WriteBytes(folder / "loops.wav", RiffWave(FormatChunk({}) + RiffChunk("data", ToneFrames(440, 8000, 441)) +
+                                                          SamplerChunk(0xFFFFFFFF, 1)));
      }},
     {"missing file", [](const fs::path& folder) { return folder / "deleted.wav"; }},
     {"folder",

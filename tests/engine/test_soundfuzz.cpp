@@ -6,6 +6,7 @@
 // WAV files written on the spot; nothing is stored. TAPSTORM_FUZZ_CASES and
 // TAPSTORM_FUZZ_SEED change the count and the seed (`make fuzz` runs many more).
 
+#include "aifffile.h"
 #include "wavfile.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -76,13 +78,14 @@ std::uint32_t ReadLe32(const std::string& bytes, std::size_t at)
 struct Field {
     std::size_t offset;
     int width;
+    bool bigEndian = false;
 };
 
 struct Base {
     std::string name;  // ends in the format's usual extension
     std::string bytes;
     std::size_t window;         // mutations fall within the first `window` bytes: the headers
-    std::vector<Field> fields;  // WAV: the header's numbers, hit more often than chance would
+    std::vector<Field> fields;  // WAV, AIFF: the header's numbers, hit more often than chance would
 };
 
 // The size fields of every chunk and the numbers of "fmt " and "smpl".
@@ -115,6 +118,47 @@ Base WavBase(const std::string& name, const std::string& bytes)
     Base base{name, bytes, 0, {}};
     base.fields = WavFields(bytes, base.window);
     return base;
+}
+
+std::uint32_t ReadBe32(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The size fields of every chunk and the numbers of "COMM" and "SSND", all big-endian.
+Base AiffBase(const std::string& name, const std::string& bytes)
+{
+    Base base{name, bytes, bytes.size(), {{4, 4, true}}};
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string id = bytes.substr(at, 4);
+        const std::uint32_t size = ReadBe32(bytes, at + 4);
+        const std::size_t body = at + 8;
+        base.fields.push_back({at + 4, 4, true});
+        if (id == "COMM") {
+            for (const Field field : {Field{0, 2}, Field{2, 4}, Field{6, 2}, Field{8, 2}, Field{10, 4}, Field{18, 4}})
+                if (field.offset + std::size_t(field.width) <= size)
+                    base.fields.push_back({body + field.offset, field.width, true});
+        }
+        if (id == "SSND") {
+            base.fields.push_back({body, 4, true});
+            base.window = std::min(bytes.size(), body + 24);
+        }
+        at = body + size + (size & 1);
+    }
+    return base;
+}
+
+std::vector<Base> AiffBases()
+{
+    const std::string tone = ToneFrames(440, 8000, 4410);
+    return {
+        AiffBase("tone.aiff", AiffFile({}, SwapSampleBytes(tone))),
+        AiffBase("sowt.aifc", AiffFile({2, 16, kWavRate, "sowt"}, tone)),
+        AiffBase("mono8.aiff", AiffFile({1, 8, 8000}, std::string(4000, '\x10'))),
+    };
 }
 
 std::string ExtensibleMono24()
@@ -221,7 +265,7 @@ std::string Mutate(std::string& bytes, const Base& base, Random& random)
     default: {
         const Field field = base.fields[random.Below(base.fields.size())];
         const std::uint32_t value = kInteresting[random.Below(kInteresting.size())];
-        Put(bytes, field, value, false);
+        Put(bytes, field, value, field.bigEndian);
         said << "field at " << field.offset << " := " << value;
         break;
     }
@@ -345,18 +389,51 @@ protected:
     fs::path m_folder;
 };
 
-// Files the toy met that crashed the mixer (SIGFPE, SIGSEGV), with neighbours
-// that must still play, each as the mixer's WAV reader would see it.
+// Files that crashed or stalled the mixer (the WAV ones met by the toy, the
+// others found by the fuzzing below), with neighbours that must still play.
 struct KnownCase {
     const char* label;
     std::string bytes;
     const char* outcome;
 };
 
-TEST_F(SoundFuzz, DamagedWavHeadersAreRefusedAndHealthyOnesPlay)
+// The shipped FLAC file with its stream information changed by `change`.
+std::string ShippedFlac(const std::function<void(std::string& bytes)>& change)
+{
+    std::string bytes = ReadWhole(fs::path(TAPSTORM_SOURCE_DIR) / "sounds" / "bubbles.flac");
+    change(bytes);
+    return bytes;
+}
+
+// Byte 18 of a native FLAC file starts its rate (20 bits), then 3 bits of channels less one.
+void SetFlacRate(std::string& bytes, std::uint32_t rate)
+{
+    bytes[18] = static_cast<char>(rate >> 12);
+    bytes[19] = static_cast<char>(rate >> 4);
+    bytes[20] = static_cast<char>((bytes[20] & 0x0F) | (rate & 0x0F) << 4);
+}
+
+void SetFlacSixChannels(std::string& bytes)
+{
+    bytes[20] = static_cast<char>((bytes[20] & 0xF1) | 5 << 1);
+}
+
+// The comment block follows the stream information and a seek table; its one
+// comment's length field sits after the vendor string.
+void EmptyTheFirstComment(std::string& bytes)
+{
+    const std::size_t block = bytes.find("reference libFLAC") - 8;
+    ASSERT_EQ(bytes[block] & 0x7F, 4) << "not the comment block";
+    const std::size_t vendor = ReadLe32(bytes, block + 4);
+    const std::size_t firstComment = block + 8 + vendor + 4;
+    for (std::size_t i = 0; i < 4; ++i) bytes[firstComment + i] = 0;
+}
+
+TEST_F(SoundFuzz, DamagedHeadersAreRefusedAndHealthyOnesPlay)
 {
     const std::string tone = ToneFrames(440, 8000, 4410);
     const std::string data = RiffChunk("data", tone);
+    const std::string aiffSamples = SwapSampleBytes(tone);
     const std::vector<KnownCase> cases = {
         {"0 channels", RiffWave(FormatChunk({1, 0, kWavRate, 0, 16}) + data), "refused"},
         {"A-law with 0 channels and rate 0", RiffWave(FormatChunk({6, 0, 0, 0, 8}) + data), "refused"},
@@ -377,10 +454,21 @@ TEST_F(SoundFuzz, DamagedWavHeadersAreRefusedAndHealthyOnesPlay)
         {"LIST shorter than its own type", RiffWave(FormatChunk({}) + RiffChunk("LIST", "IN") + data), "played"},
         {"data cut short by the file's end", RiffWave(FormatChunk({}) + RiffChunk("data", tone, 1 << 30)), "played"},
         {"extensible, 24 bits", ExtensibleMono24(), "played"},
+        {"AIFF claiming 0 channels (SIGFPE)", AiffFile({0, 16, kWavRate}, aiffSamples), "refused"},
+        {"AIFF claiming a rate of 0 (stalled the decoder)", AiffFile({2, 16, 0}, aiffSamples), "refused"},
+        {"AIFF claiming 12 bits", AiffFile({2, 12, kWavRate}, aiffSamples), "refused"},
+        {"healthy AIFF", AiffFile({}, aiffSamples), "played"},
+        {"AIFF-C", AiffFile({2, 16, kWavRate, "NONE"}, aiffSamples), "played"},
+        {"FLAC claiming a rate of 2 Hz (stalled the decoder)",
+         ShippedFlac([](std::string& bytes) { SetFlacRate(bytes, 2); }), "refused"},
+        {"FLAC claiming a rate of 0", ShippedFlac([](std::string& bytes) { SetFlacRate(bytes, 0); }), "refused"},
+        {"FLAC claiming 6 channels over mono frames (SIGSEGV)", ShippedFlac(SetFlacSixChannels), "refused"},
+        {"FLAC with an empty comment (SIGSEGV)", ShippedFlac(EmptyTheFirstComment), "played"},
+        {"healthy FLAC", ShippedFlac([](std::string&) {}), "played"},
     };
     std::vector<Case> files;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        files.push_back({m_folder / ("known" + std::to_string(i) + ".wav"), cases[i].label});
+        files.push_back({m_folder / ("known" + std::to_string(i)), cases[i].label});
         WriteWhole(files.back().file, cases[i].bytes);
     }
     const auto outcomes = DecodeAll(files);
@@ -395,8 +483,10 @@ TEST_F(SoundFuzz, NoHeaderMutationCrashesTheDecoder)
     const auto count = static_cast<int>(FromEnvironment("TAPSTORM_FUZZ_CASES", kDefaultCases));
     const std::uint64_t seed = FromEnvironment("TAPSTORM_FUZZ_SEED", kDefaultSeed);
     const std::vector<Base> wav = WavBases();
+    const std::vector<Base> aiff = AiffBases();
     const std::vector<Base> others = OtherBases();
     std::vector<Base> bases = wav;
+    bases.insert(bases.end(), aiff.begin(), aiff.end());
     bases.insert(bases.end(), others.begin(), others.end());
 
     // Every base as it is first: a base that does not play would fuzz nothing.
@@ -408,7 +498,7 @@ TEST_F(SoundFuzz, NoHeaderMutationCrashesTheDecoder)
     const std::size_t unmutated = cases.size();
     // The formats take turns, so each gets its share whatever its number of bases.
     const std::vector<std::vector<Base>> byFormat = {
-        wav, {others[0], others[1], others[2]}, {others[3]}, {others[4]}};
+        wav, aiff, {others[0], others[1], others[2]}, {others[3]}, {others[4]}};
     Random random(seed);
     for (int i = 0; i < count; ++i) {
         const std::vector<Base>& format = byFormat[std::size_t(i) % byFormat.size()];
