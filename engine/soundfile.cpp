@@ -36,32 +36,36 @@ bool IsStreamedFormat(const unsigned char* head, std::size_t length)
     return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
 }
 
-// Whether the mixer may be given the file at all and, for a WAV, AIFF or FLAC
-// file, the view it gets instead. The mixer's readers of those trust header
-// fields that crash or stall them, so those headers are checked here first.
+// The formats whose readers in the mixer trust header fields that crash or
+// stall them: the mixer only ever gets the view their check rebuilds.
+struct CheckedFormat {
+    bool (*announces)(const unsigned char* head, std::size_t length);
+    std::optional<SoundView> (*check)(int fd, long long fileSize);
+};
+
+constexpr CheckedFormat kCheckedFormats[] = {
+    {IsWaveFile, CheckWaveFile},
+    {IsAiffFile, CheckAiffFile},
+    {IsFlacFile, CheckFlacFile},
+};
+
+// Whether the mixer may be given the file at all and, for a checked format,
+// the view it gets instead.
 bool MayGiveToMixer(int fd, const struct stat& info, std::optional<SoundView>& view)
 {
     unsigned char head[12];
     const ssize_t read = pread(fd, head, sizeof head, 0);
     const std::size_t length = read > 0 ? std::size_t(read) : 0;
     if (info.st_size > kLargestWholeFile && !IsStreamedFormat(head, length)) return false;
-    if (IsWaveFile(head, length)) {
-        view = CheckWaveFile(fd, info.st_size);
-        return view.has_value();
-    }
-    if (IsAiffFile(head, length)) {
-        view = CheckAiffFile(fd, info.st_size);
-        return view.has_value();
-    }
-    if (IsFlacFile(head, length)) {
-        view = CheckFlacFile(fd, info.st_size);
+    for (const CheckedFormat& format : kCheckedFormats) {
+        if (!format.announces(head, length)) continue;
+        view = format.check(fd, info.st_size);
         return view.has_value();
     }
     return true;
 }
 
-// The file as the mixer sees it: the file itself or, for a WAV file, the
-// checked view of it. Until the opening is over, reads are counted and checked
+// The file as the mixer sees it: the file itself or the checked view of it. Until the opening is over, reads are counted and checked
 // against the limit and against `abandoned`, so neither a huge file nor a
 // newer press waits on a probe that walks the whole file.
 struct Source {
