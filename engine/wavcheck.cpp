@@ -96,6 +96,14 @@ bool SamplerFits(int fd, off_t at, std::uint32_t size)
     return kSamplerHeaderBytes + std::uint64_t{kSampleLoopBytes} * Le32(count) <= size;
 }
 
+// Chunks start on even offsets, after a zero pad byte; some writers leave the
+// pad out, and then the next chunk's id starts right there.
+bool PaddedAt(int fd, off_t at)
+{
+    unsigned char pad = 1;
+    return ReadAt(fd, at, &pad, 1) && pad == 0;
+}
+
 std::string MakeHeader(const Format& format, std::uint32_t dataBytes)
 {
     std::string header = "RIFF";
@@ -141,7 +149,7 @@ std::optional<SoundView> CheckWaveFile(int fd, long long fileSize)
             if (!format) return std::nullopt;
         }
         if (std::memcmp(head, "smpl", 4) == 0 && !SamplerFits(fd, off_t(body), size)) return std::nullopt;
-        at = body + size + (size & 1);  // chunks start on even offsets
+        at = body + size + (size & 1 && PaddedAt(fd, off_t(body + size)));
     }
     if (!format || !data) return std::nullopt;
     const auto dataBytes = static_cast<std::uint32_t>(data->bytes - data->bytes % format->blockAlign);

@@ -563,7 +563,7 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
 
 TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
 {
-    const fs::path room = g_folder / "oddroom";
+    const fs::path room = g_folder / "odd\xfe room\n";  // the folder the scan finds is kept as bytes too
     const std::string name = "\xff\xfe a 'b\" c\\d\ne.wav";
     fs::create_directories(room / "sounds");
     fs::copy_file(Tone("tone440.wav", 440, 10000, 0.5), room / "sounds" / name);
