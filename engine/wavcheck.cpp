@@ -135,8 +135,7 @@ std::optional<SoundView> CheckWaveFile(int fd, long long fileSize)
     std::optional<Format> format;
     std::optional<DataChunk> data;
     long long at = sizeof riff;
-    int chunks = 0;
-    for (; at + 8 <= fileSize; ++chunks) {
+    for (int chunks = 0; at + 8 <= fileSize; ++chunks) {
         unsigned char head[8];
         if (chunks == kMostWavChunks || !ReadAt(fd, off_t(at), head, sizeof head)) return std::nullopt;
         const std::uint32_t size = Le32(head + 4);
