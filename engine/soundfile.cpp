@@ -65,9 +65,10 @@ bool MayGiveToMixer(int fd, const struct stat& info, std::optional<SoundView>& v
     return true;
 }
 
-// The file as the mixer sees it: the file itself or the checked view of it. Until the opening is over, reads are counted and checked
-// against the limit and against `abandoned`, so neither a huge file nor a
-// newer press waits on a probe that walks the whole file.
+// The file as the mixer sees it: the file itself or the checked view of it.
+// Until the opening is over, reads are counted and checked against the limit
+// and against `abandoned`, so neither a huge file nor a newer press waits on a
+// probe that walks the whole file.
 struct Source {
     int fd;
     std::function<bool()> abandoned;

@@ -249,10 +249,11 @@ struct ToneLayout {
 
 std::string ExtensibleFormatChunk()
 {
+    const std::string subFormatTail("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
     return RiffChunk("fmt ", LittleEndian(0xFFFE, 2) + LittleEndian(2, 2) + LittleEndian(kWavRate, 4) +
                                  LittleEndian(kWavRate * kWavFrameBytes, 4) + LittleEndian(kWavFrameBytes, 2) +
                                  LittleEndian(16, 2) + LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(3, 4) +
-                                 LittleEndian(1, 4) + std::string("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12));
+                                 LittleEndian(1, 4) + subFormatTail);
 }
 
 const std::vector<ToneLayout> kToneLayouts = {
@@ -335,8 +336,8 @@ const std::vector<UnplayableCase> kUnplayable = {
     // Each of these three once crashed the process inside the mixer.
     {"WAV claiming 0 channels",
      [](const fs::path& folder) {
-         return WriteBytes(folder / "nochannels.wav",
-                           RiffWave(FormatChunk({1, 0, kWavRate, 0, 16}) + RiffChunk("data", ToneFrames(440, 8000, 441))));
+         const std::string data = RiffChunk("data", ToneFrames(440, 8000, 441));
+         return WriteBytes(folder / "nochannels.wav", RiffWave(FormatChunk({1, 0, kWavRate, 0, 16}) + data));
      }},
     {"A-law WAV claiming 0 channels and a rate of 0",
      [](const fs::path& folder) {
@@ -345,8 +346,8 @@ const std::vector<UnplayableCase> kUnplayable = {
      }},
     {"WAV whose smpl chunk claims 0xFFFFFFFF loops",
      [](const fs::path& folder) {
-         return WriteBytes(folder / "loops.wav", RiffWave(FormatChunk({}) + RiffChunk("data", ToneFrames(440, 8000, 441)) +
-                                                          SamplerChunk(0xFFFFFFFF, 1)));
+         const std::string data = RiffChunk("data", ToneFrames(440, 8000, 441));
+         return WriteBytes(folder / "loops.wav", RiffWave(FormatChunk({}) + data + SamplerChunk(0xFFFFFFFF, 1)));
      }},
     {"missing file", [](const fs::path& folder) { return folder / "deleted.wav"; }},
     {"folder",

@@ -34,7 +34,8 @@ inline std::string AiffFile(const AiffFormat& format, const std::string& samples
 {
     const bool compressed = format.compression != nullptr;
     const std::size_t frameBytes = std::size_t{format.channels} * (format.bits / 8u);
-    const std::size_t frames = frameBytes ? samples.size() / frameBytes : samples.size();  // a lying header still gets a count
+    // A header claiming 0 channels or bits still gets a frame count.
+    const std::size_t frames = frameBytes ? samples.size() / frameBytes : samples.size();
     std::string common =
         BigEndian(format.channels, 2) + BigEndian(frames, 4) + BigEndian(format.bits, 2) + AiffRate(format.rate);
     if (compressed) common += std::string(format.compression, 4) + std::string(2, '\0');
