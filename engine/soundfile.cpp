@@ -2,6 +2,7 @@
 
 #include "aiffcheck.h"
 #include "flaccheck.h"
+#include "mp3check.h"
 #include "wavcheck.h"
 
 #include <SDL.h>
@@ -47,6 +48,7 @@ constexpr CheckedFormat kCheckedFormats[] = {
     {IsWaveFile, CheckWaveFile},
     {IsAiffFile, CheckAiffFile},
     {IsFlacFile, CheckFlacFile},
+    {IsMp3File, CheckMp3File},
 };
 
 // Whether the mixer may be given the file at all and, for a checked format,

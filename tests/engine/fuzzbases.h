@@ -175,6 +175,20 @@ inline std::vector<Base> WavBases()
     return bases;
 }
 
+// An ID3v2.3 tag with a few text frames and some padding, as taggers write them.
+inline std::string Id3Tag()
+{
+    const auto frame = [](const std::string& id, const std::string& body) {
+        return id + BigEndian(body.size(), 4) + std::string(2, '\0') + body;
+    };
+    const std::string latin1(1, '\0');  // each text frame starts with its encoding
+    const std::string frames = frame("TIT2", latin1 + "Whistle") + frame("TPE1", latin1 + "Tapstorm") +
+                               frame("COMM", latin1 + "eng" + latin1 + "a slide whistle") + std::string(16, '\0');
+    std::string size;  // four 7-bit bytes
+    for (int shift = 21; shift >= 0; shift -= 7) size += static_cast<char>((frames.size() >> shift) & 0x7F);
+    return std::string("ID3\x03\x00\x00", 6) + size + frames;
+}
+
 // The first pages of an Ogg Vorbis file hold its three headers, setup included.
 inline std::vector<Base> OtherBases()
 {
@@ -188,5 +202,7 @@ inline std::vector<Base> OtherBases()
         const std::string bytes = ReadWhole(std::filesystem::path(TAPSTORM_SOURCE_DIR) / "sounds" / file.name);
         bases.push_back({file.name, bytes, std::min(file.window, bytes.size()), {}});
     }
+    const std::string tag = Id3Tag();
+    bases.push_back({"tagged.mp3", tag + bases.back().bytes, tag.size() + 64, {}});
     return bases;
 }

@@ -86,6 +86,25 @@ std::string ShippedFlac(const std::function<void(std::string& bytes)>& change)
     return bytes;
 }
 
+// The shipped MP3 file behind an ID3 tag (its first frame's size field at byte 14), changed by `change`.
+std::string TaggedMp3(const std::function<void(std::string& bytes)>& change)
+{
+    std::string bytes = Id3Tag() + ReadWhole(fs::path(TAPSTORM_SOURCE_DIR) / "sounds" / "whistle.mp3");
+    change(bytes);
+    return bytes;
+}
+
+// An APEv2 tag with one item, header and footer, as it ends a file.
+std::string ApeTag()
+{
+    const std::string item = LittleEndian(5, 4) + LittleEndian(0, 4) + "Title" + std::string(1, '\0') + "Hello";
+    const auto frame = [&](std::uint32_t flags) {
+        return "APETAGEX" + LittleEndian(2000, 4) + LittleEndian(static_cast<std::uint32_t>(item.size() + 32), 4) +
+               LittleEndian(1, 4) + LittleEndian(flags, 4) + std::string(8, '\0');
+    };
+    return frame(0xA0000000u) + item + frame(0x80000000u);
+}
+
 // Byte 18 of a native FLAC file starts its rate (20 bits), then 3 bits of channels less one.
 void SetFlacRate(std::string& bytes, std::uint32_t rate)
 {
@@ -149,6 +168,17 @@ TEST_F(SoundFuzz, DamagedHeadersAreRefusedAndHealthyOnesPlay)
         {"FLAC claiming 6 channels over mono frames (SIGSEGV)", ShippedFlac(SetFlacSixChannels), "refused"},
         {"FLAC with an empty comment (SIGSEGV)", ShippedFlac(EmptyTheFirstComment), "played"},
         {"healthy FLAC", ShippedFlac([](std::string&) {}), "played"},
+        {"MP3 whose ID3 frame runs past its tag (SIGSEGV)", TaggedMp3([](std::string& bytes) { bytes[16] = '\xBB'; }),
+         "played"},
+        {"MP3 whose ID3 frames claim 2 GB (stalled the decoder)",
+         TaggedMp3([](std::string& bytes) {
+             bytes[14] = '\x97';
+             bytes[41] = '\xFF';
+         }),
+         "played"},
+        {"MP3 with an ID3 tag and an APE tag", TaggedMp3([](std::string& bytes) { bytes += ApeTag(); }), "played"},
+        {"MP3 whose ID3 tag claims more than the file", TaggedMp3([](std::string& bytes) { bytes[6] = 0x7F; }),
+         "refused"},
     };
     std::vector<Case> files;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -182,7 +212,7 @@ TEST_F(SoundFuzz, NoHeaderMutationCrashesTheDecoder)
     const std::size_t unmutated = cases.size();
     // The formats take turns, so each gets its share whatever its number of bases.
     const std::vector<std::vector<Base>> byFormat = {
-        wav, aiff, {others[0], others[1], others[2]}, {others[3]}, {others[4]}};
+        wav, aiff, {others[0], others[1], others[2]}, {others[3]}, {others[4], others[5]}};
     Random random(seed);
     for (int i = 0; i < count; ++i) {
         const std::vector<Base>& format = byFormat[std::size_t(i) % byFormat.size()];

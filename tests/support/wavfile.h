@@ -1,7 +1,7 @@
 #pragma once
 // Writing small PCM WAV files for tests and benchmarks: 44.1 kHz, 16-bit,
 // stereo, the audio device's own format, so what is written reaches the
-// output unchanged.
+// output unchanged; and building WAV files chunk by chunk, lying headers included.
 
 #include <cmath>
 #include <cstdint>
