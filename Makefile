@@ -5,7 +5,7 @@ JOBS ?= 2
 SAN_DIR ?= build-sanitize
 DEB_DIR ?= build-deb
 
-.PHONY: all deps build run test bench translations sanitize install deb clean
+.PHONY: all deps build run test bench fuzz translations sanitize install deb clean
 
 all: build
 
@@ -33,6 +33,13 @@ bench: build
 # translate what it marked unfinished. The test suite fails until every entry is done.
 translations: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target update_translations
+
+# The sound fuzzer of `make test` at length: FUZZ_CASES damaged files from FUZZ_SEED.
+FUZZ_CASES ?= 5000
+FUZZ_SEED ?= 14
+fuzz: build
+	cd $(BUILD_DIR)/tests && TAPSTORM_FUZZ_CASES=$(FUZZ_CASES) TAPSTORM_FUZZ_SEED=$(FUZZ_SEED) \
+	  QT_QPA_PLATFORM=offscreen engine/test_soundfuzz --gtest_filter='SoundFuzz.NoHeaderMutation*'
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

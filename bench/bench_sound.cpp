@@ -108,7 +108,11 @@ void PlayOne(benchmark::State& state, const fs::path& file, const char* expected
     }
     ResetSoundCatalogue();
     LoadSounds();
-    const std::string expected = expectedStart ? expectedStart : "sounds/" + file.filename().string();
+    char scanned[PATH_MAX];
+    const std::string expected = expectedStart ? expectedStart
+                                 : getcwd(scanned, sizeof scanned)
+                                     ? std::string(scanned) + "/sounds/" + file.filename().string()
+                                     : std::string();
 
     std::vector<double> seconds;
     for (auto _ : state) seconds.push_back(Timed(state, PlayRandomSound));

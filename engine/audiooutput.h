@@ -13,8 +13,8 @@
 
 constexpr unsigned SND_ASYNC = 0x0001;
 
-// Asks for the file at path (relative to the working directory at the time
-// the sound thread opens it) to play, and returns at once. The sound thread
+// Asks for the file at path (a relative path is taken against the working
+// directory at the time the sound thread opens it) to play, and returns at once. The sound thread
 // stops whatever this program was still playing, then opens and starts the
 // file. Only the newest request counts: one that has not started yet when a
 // newer one comes is dropped, even in the middle of opening its file.

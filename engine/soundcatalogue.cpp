@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 std::int32_t g_soundCapacity = 0;
@@ -50,17 +51,31 @@ bool EnsureFreeSlot()
     return true;
 }
 
+// The folder as the scan found it, made absolute with the working directory of
+// that moment, so that an entry keeps naming its file after the working
+// directory moves on (File Open and Save As change it). Kept as bytes; when
+// the working directory has no name (removed), the entries stay relative as a
+// last resort.
+std::string ScannedFolder(const std::string& folder)
+{
+    if (folder.front() == '/') return folder;
+    std::unique_ptr<char, decltype(&std::free)> directory(getcwd(nullptr, 0), &std::free);
+    if (!directory || directory.get()[0] != '/') return folder;
+    std::string scanned = directory.get();
+    if (scanned.back() != '/') scanned += '/';
+    return scanned + folder;
+}
+
 // Names are copied as bytes, never converted; a long name gets a buffer that fits it whole.
 char* MakePath(const std::string& folder, const char* name)
 {
-    const std::size_t folderLength = folder.size();
     const std::size_t nameLength = std::strlen(name);
-    const std::size_t size = std::max(kPathBufferSize, folderLength + 1 + nameLength + 1);
+    const std::size_t size = std::max(kPathBufferSize, folder.size() + 1 + nameLength + 1);
     char* path = static_cast<char*>(g_allocate(nullptr, size));
     if (!path) return nullptr;
-    std::memcpy(path, folder.data(), folderLength);
-    path[folderLength] = '/';
-    std::memcpy(path + folderLength + 1, name, nameLength + 1);
+    std::memcpy(path, folder.data(), folder.size());
+    path[folder.size()] = '/';
+    std::memcpy(path + folder.size() + 1, name, nameLength + 1);
     return path;
 }
 
@@ -86,9 +101,10 @@ void LoadSounds()
     DIR* folder = opendir(folderPath.c_str());
     if (!folder) return;
     const int folderFd = dirfd(folder);
+    const std::string scanned = ScannedFolder(folderPath);
     while (const dirent* entry = readdir(folder)) {
         if (IsDotsEntry(entry->d_name) || IsFolder(folderFd, entry)) continue;
-        if (!AppendEntry(folderPath, entry->d_name)) break;
+        if (!AppendEntry(scanned, entry->d_name)) break;
     }
     closedir(folder);
 }

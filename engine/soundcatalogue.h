@@ -13,7 +13,12 @@ extern char** g_soundPaths;           // slot i holds "<folder>/<name>" of entry
 constexpr std::int32_t kMaxSounds = 32767;
 
 // Appends every non-directory entry of the sound folder (SoundFolder(): ./sounds
-// when there is one; a link to a folder counts as a folder), in enumeration order. Names are kept byte for byte, however long.
+// when there is one; a link to a folder counts as a folder), in enumeration
+// order. Each entry is the file's absolute path as the scan found it, the
+// working directory of that moment included, so later changes of the working
+// directory leave it naming the same file. Names are kept byte for byte,
+// however long; the working directory is taken as getcwd gives it (entries are
+// relative only when it has no name).
 // A missing or unlistable folder adds nothing and reports nothing.
 // The working directory is never changed. When memory runs out the scan stops;
 // the entries already listed stay usable.

@@ -1,5 +1,10 @@
 #include "soundfile.h"
 
+#include "aiffcheck.h"
+#include "flaccheck.h"
+#include "mp3check.h"
+#include "wavcheck.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,20 +12,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 // The formats the mixer decodes as it plays announce themselves in their first
 // bytes, as the mixer itself tells them apart. Everything else it reads whole:
 // MIDI ("MThd") and, as its last guess, a tracker module.
-bool IsStreamedFormat(const unsigned char* head, ssize_t length)
+bool IsStreamedFormat(const unsigned char* head, std::size_t length)
 {
-    const auto starts = [&](const char* text, ssize_t at = 0) {
-        const auto size = static_cast<ssize_t>(std::strlen(text));
-        return length >= at + size && std::memcmp(head + at, text, static_cast<std::size_t>(size)) == 0;
+    const auto starts = [&](const char* text, std::size_t at = 0) {
+        const std::size_t size = std::strlen(text);
+        return length >= at + size && std::memcmp(head + at, text, size) == 0;
     };
     if (starts("RIFF")) return starts("WAVE", 8);  // a RIFF file of any other kind is guessed a module
     for (const char* signature : {"FORM", "OggS", "fLaC", "ID3"}) {
@@ -29,21 +37,47 @@ bool IsStreamedFormat(const unsigned char* head, ssize_t length)
     return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
 }
 
-bool WorthOpening(int fd, const struct stat& info)
+// The formats whose readers in the mixer trust header fields that crash or
+// stall them: the mixer only ever gets the view their check rebuilds.
+struct CheckedFormat {
+    bool (*announces)(const unsigned char* head, std::size_t length);
+    std::optional<SoundView> (*check)(int fd, long long fileSize);
+};
+
+constexpr CheckedFormat kCheckedFormats[] = {
+    {IsWaveFile, CheckWaveFile},
+    {IsAiffFile, CheckAiffFile},
+    {IsFlacFile, CheckFlacFile},
+    {IsMp3File, CheckMp3File},
+};
+
+// Whether the mixer may be given the file at all and, for a checked format,
+// the view it gets instead.
+bool MayGiveToMixer(int fd, const struct stat& info, std::optional<SoundView>& view)
 {
-    if (info.st_size <= kLargestWholeFile) return true;
     unsigned char head[12];
-    return IsStreamedFormat(head, pread(fd, head, sizeof head, 0));
+    const ssize_t read = pread(fd, head, sizeof head, 0);
+    const std::size_t length = read > 0 ? std::size_t(read) : 0;
+    if (info.st_size > kLargestWholeFile && !IsStreamedFormat(head, length)) return false;
+    for (const CheckedFormat& format : kCheckedFormats) {
+        if (!format.announces(head, length)) continue;
+        view = format.check(fd, info.st_size);
+        return view.has_value();
+    }
+    return true;
 }
 
-// The file as the mixer sees it. Until the opening is over, reads are counted
-// and checked against the limit and against `abandoned`, so neither a huge
-// file nor a newer press waits on a probe that walks the whole file.
+// The file as the mixer sees it: the file itself or the checked view of it.
+// Until the opening is over, reads are counted and checked against the limit
+// and against `abandoned`, so neither a huge file nor a newer press waits on a
+// probe that walks the whole file.
 struct Source {
     int fd;
     std::function<bool()> abandoned;
+    std::optional<SoundView> view;
     std::atomic<bool> opening{true};
     long long readWhileOpening = 0;
+    long long position = 0;
 };
 
 Source& SourceOf(SDL_RWops* ops)
@@ -51,19 +85,28 @@ Source& SourceOf(SDL_RWops* ops)
     return *static_cast<Source*>(ops->hidden.unknown.data1);
 }
 
+long long HeaderSize(const Source& source)
+{
+    return source.view ? static_cast<long long>(source.view->header.size()) : 0;
+}
+
 Sint64 SDLCALL SourceSize(SDL_RWops* ops)
 {
+    const Source& source = SourceOf(ops);
+    if (source.view) return HeaderSize(source) + source.view->dataBytes;
     struct stat info;
-    return fstat(SourceOf(ops).fd, &info) == 0 ? Sint64(info.st_size) : -1;
+    return fstat(source.fd, &info) == 0 ? Sint64(info.st_size) : -1;
 }
 
 Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
 {
     Source& source = SourceOf(ops);
     if (source.opening && source.abandoned()) return SDL_SetError("a newer sound was asked for");
-    const int origin = whence == RW_SEEK_SET ? SEEK_SET : whence == RW_SEEK_CUR ? SEEK_CUR : SEEK_END;
-    const off_t position = lseek(source.fd, off_t(offset), origin);
-    return position < 0 ? SDL_SetError("cannot seek in the sound file") : Sint64(position);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? source.position : SourceSize(ops);
+    if (base < 0 || (offset > 0 && base > INT64_MAX - offset) || base + offset < 0)
+        return SDL_SetError("cannot seek in the sound file");
+    source.position = base + offset;
+    return source.position;
 }
 
 bool MayRead(Source& source, std::size_t bytes)
@@ -80,19 +123,46 @@ bool MayRead(Source& source, std::size_t bytes)
     return true;
 }
 
+// The view's own header, served from memory; what follows it comes from the file.
+std::size_t ReadHeader(Source& source, char* buffer, std::size_t wanted)
+{
+    if (source.position >= HeaderSize(source)) return 0;
+    const auto bytes = std::min<std::size_t>(wanted, std::size_t(HeaderSize(source) - source.position));
+    std::memcpy(buffer, source.view->header.data() + source.position, bytes);
+    source.position += static_cast<long long>(bytes);
+    return bytes;
+}
+
+std::size_t ReadFile(Source& source, char* buffer, std::size_t wanted)
+{
+    std::size_t got = 0;
+    while (got < wanted) {
+        long long at = source.position;
+        std::size_t most = wanted - got;
+        if (source.view) {
+            const long long intoData = source.position - HeaderSize(source);
+            if (intoData >= source.view->dataBytes) break;
+            at = source.view->dataOffset + intoData;
+            most = std::min<std::size_t>(most, std::size_t(source.view->dataBytes - intoData));
+        }
+        const ssize_t n = pread(source.fd, buffer + got, most, off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+        source.position += n;
+    }
+    return got;
+}
+
 std::size_t SDLCALL SourceRead(SDL_RWops* ops, void* buffer, std::size_t size, std::size_t count)
 {
     Source& source = SourceOf(ops);
     if (size == 0 || count == 0) return 0;
     if (count > SIZE_MAX / size || !MayRead(source, size * count)) return 0;
     const std::size_t wanted = size * count;
-    std::size_t got = 0;
-    while (got < wanted) {
-        const ssize_t n = read(source.fd, static_cast<char*>(buffer) + got, wanted - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
+    char* bytes = static_cast<char*>(buffer);
+    const std::size_t fromHeader = source.view ? ReadHeader(source, bytes, wanted) : 0;
+    const std::size_t got = fromHeader + ReadFile(source, bytes + fromHeader, wanted - fromHeader);
     if (source.opening) source.readWhileOpening += static_cast<long long>(got);
     return got / size;
 }
@@ -112,7 +182,7 @@ int SDLCALL SourceClose(SDL_RWops* ops)
     return 0;
 }
 
-SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned)
+SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<SoundView> view)
 {
     SDL_RWops* ops = SDL_AllocRW();
     if (!ops) return nullptr;
@@ -122,7 +192,7 @@ SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned)
     ops->read = SourceRead;
     ops->write = SourceWrite;
     ops->close = SourceClose;
-    ops->hidden.unknown.data1 = new Source{fd, std::move(abandoned)};
+    ops->hidden.unknown.data1 = new Source{fd, std::move(abandoned), std::move(view)};
     return ops;
 }
 
@@ -135,11 +205,12 @@ Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned)
     // Without blocking: a named pipe or a device node swapped in after the check cannot hang the thread.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !WorthOpening(fd, info)) {
+    std::optional<SoundView> view;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !MayGiveToMixer(fd, info, view)) {
         close(fd);
         return nullptr;
     }
-    SDL_RWops* ops = MakeSource(fd, std::move(abandoned));
+    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(view));
     if (!ops) {
         close(fd);
         return nullptr;

@@ -10,7 +10,12 @@ typedef struct _Mix_Music Mix_Music;
 // Opens the file at path as music for Mix_PlayMusic, or returns nullptr when it
 // is not a regular file, not a sound, or too large for a format the mixer reads
 // whole. Anything that is not a regular file (a named pipe, a device node, a
-// folder) is never opened, and nothing blocks on it.
+// folder) is never opened, and nothing blocks on it. The mixer's decoders trust
+// header fields that crash or stall them, so a file is checked before the mixer
+// sees it: a WAV, AIFF or native FLAC file reaches the mixer only as the view
+// its check rebuilds (wavcheck.h, aiffcheck.h, flaccheck.h), an MP3 file only
+// as its audio frames without its tags (mp3check.h); a file failing its check
+// is not a sound.
 // While the mixer probes the file, at most kOpeningReadLimit bytes are read,
 // and `abandoned` is asked before every read: once it says true the opening
 // fails at the next read. After a successful opening, reads (made by the mixer

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,6 +60,9 @@ void KeepTheBusFromHangingTheToy()
 
 int main(int argc, char** argv)
 {
+    // stderr may be a pipe nobody reads (`tapstorm 2>&1 | head -1`): a write
+    // there must fail and be forgotten, not end the toy.
+    std::signal(SIGPIPE, SIG_IGN);
     UseFixedClockFromEnvironment();
     KeepTheBusFromHangingTheToy();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));

@@ -1,6 +1,7 @@
 // The real audio path: SDL's disk driver writes what the mixer plays to a raw
 // file, which these tests read back.
 
+#include "aifffile.h"
 #include "audiooutput.h"
 #include "playengine.h"
 #include "random.h"
@@ -236,6 +237,65 @@ TEST_F(AudioOutputTest, ToneReachesTheOutput)
     EXPECT_EQ(m_bells, 0);
 }
 
+fs::path WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The mixer reads WAV and AIFF files through a view rebuilt from their checked
+// headers; every layout must still reach the output sample for sample.
+struct ToneLayout {
+    const char* label;
+    std::function<std::string(const std::string& frames)> make;  // frames: 16-bit stereo, little-endian
+};
+
+std::string ExtensibleFormatChunk()
+{
+    const std::string subFormatTail("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
+    return RiffChunk("fmt ", LittleEndian(0xFFFE, 2) + LittleEndian(2, 2) + LittleEndian(kWavRate, 4) +
+                                 LittleEndian(kWavRate * kWavFrameBytes, 4) + LittleEndian(kWavFrameBytes, 2) +
+                                 LittleEndian(16, 2) + LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(3, 4) +
+                                 LittleEndian(1, 4) + subFormatTail);
+}
+
+const std::vector<ToneLayout> kToneLayouts = {
+    {"WAV with sampler, list and fact chunks before the data",
+     [](const std::string& frames) {
+         return RiffWave(FormatChunk({}) + SamplerChunk(1, 1) + RiffChunk("LIST", "INFOINAM\3\0\0\0ab\0") +
+                         RiffChunk("fact", LittleEndian(0, 4)) + RiffChunk("data", frames));
+     }},
+    {"WAV in the extensible layout",
+     [](const std::string& frames) { return RiffWave(ExtensibleFormatChunk() + RiffChunk("data", frames)); }},
+    {"WAV whose data chunk claims more than the file holds",
+     [](const std::string& frames) { return RiffWave(FormatChunk({}) + RiffChunk("data", frames, 1 << 30)); }},
+    {"AIFF", [](const std::string& frames) { return AiffFile({}, SwapSampleBytes(frames)); }},
+    {"AIFF-C, little-endian", [](const std::string& frames) { return AiffFile({2, 16, kWavRate, "sowt"}, frames); }},
+};
+
+TEST_F(AudioOutputTest, ToneReachesTheOutputFromEveryCheckedLayout)
+{
+    const std::string frames = ToneFrames(440, 10000, kWavRate / 2);
+    for (std::size_t i = 0; i < kToneLayouts.size(); ++i) {
+        SCOPED_TRACE(kToneLayouts[i].label);
+        const fs::path file = g_folder / ("layout" + std::to_string(i));
+        WriteBytes(file, kToneLayouts[i].make(frames));
+        PlaySoundA(nullptr, nullptr, SND_ASYNC);
+        ASSERT_TRUE(WaitForSoundThread());
+        const OutputTap tap(Output());
+        ASSERT_TRUE(Play(file));
+
+        const auto samples = tap.WaitForSound(1000, Samples(0.8));
+        const std::size_t start = FirstAbove(samples, 1000);
+        ASSERT_NE(start, kNotFound) << "nothing reached the output";
+        ASSERT_GE(samples.size(), start + Samples(0.8));
+        EXPECT_NEAR(Peak(samples, start, start + Samples(0.1)), 10000, 200);
+        EXPECT_NEAR(LeftZeroCrossings(samples, start, start + Samples(0.1)), 88, 3);  // 440 Hz over 0.1 s
+        EXPECT_EQ(Peak(samples, start + Samples(0.55), start + Samples(0.8)), 0) << "played once, then silence";
+    }
+    EXPECT_EQ(m_bells, 0);
+}
+
 TEST_F(AudioOutputTest, SecondStartCutsTheFirst)
 {
     const fs::path longTone = Tone("long440.wav", 440, 8000, 4.0);
@@ -275,6 +335,22 @@ const std::vector<UnplayableCase> kUnplayable = {
          static const char bytes[] = "RIFF\x10\0\0\0WAVEfmt \xff\xff\xff\xff garbage";
          std::ofstream(folder / "corrupt.wav", std::ios::binary).write(bytes, sizeof bytes - 1);
          return folder / "corrupt.wav";
+     }},
+    // Each of these three once crashed the process inside the mixer.
+    {"WAV claiming 0 channels",
+     [](const fs::path& folder) {
+         const std::string data = RiffChunk("data", ToneFrames(440, 8000, 441));
+         return WriteBytes(folder / "nochannels.wav", RiffWave(FormatChunk({1, 0, kWavRate, 0, 16}) + data));
+     }},
+    {"A-law WAV claiming 0 channels and a rate of 0",
+     [](const fs::path& folder) {
+         return WriteBytes(folder / "alaw.wav",
+                           RiffWave(FormatChunk({6, 0, 0, 0, 8}) + RiffChunk("data", std::string(1000, '\x55'))));
+     }},
+    {"WAV whose smpl chunk claims 0xFFFFFFFF loops",
+     [](const fs::path& folder) {
+         const std::string data = RiffChunk("data", ToneFrames(440, 8000, 441));
+         return WriteBytes(folder / "loops.wav", RiffWave(FormatChunk({}) + data + SamplerChunk(0xFFFFFFFF, 1)));
      }},
     {"missing file", [](const fs::path& folder) { return folder / "deleted.wav"; }},
     {"folder",
@@ -491,7 +567,7 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
 
 TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
 {
-    const fs::path room = g_folder / "oddroom";
+    const fs::path room = g_folder / "odd\xfe room\n";  // the folder the scan finds is kept as bytes too
     const std::string name = "\xff\xfe a 'b\" c\\d\ne.wav";
     fs::create_directories(room / "sounds");
     fs::copy_file(Tone("tone440.wav", 440, 10000, 0.5), room / "sounds" / name);
@@ -501,7 +577,30 @@ TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
 
     PlayRandomSound();
     ASSERT_TRUE(WaitForSoundThread());
-    EXPECT_EQ(StartedSoundPath(), "sounds/" + name);
+    EXPECT_EQ(StartedSoundPath(), CurrentDirectory() + "/sounds/" + name);
+    EXPECT_EQ(m_bells, 0);
+}
+
+// File Open and Save As move the working directory; what was scanned before
+// must go on playing its own files, not names looked up in the new folder.
+TEST_F(AudioOutputTest, EntriesPlayTheirOwnFilesAfterTheWorkingDirectoryMoves)
+{
+    const fs::path scanned = g_folder / "scannedroom";
+    const fs::path elsewhere = g_folder / "elsewhere";
+    fs::create_directories(scanned / "sounds");
+    fs::create_directories(elsewhere);
+    fs::copy_file(Tone("tone440.wav", 440, 10000, 0.5), scanned / "sounds" / "tone.wav");
+    ASSERT_EQ(chdir(scanned.c_str()), 0);
+    LoadSounds();
+    ASSERT_EQ(g_soundCount, 1);
+    const std::string expected = CurrentDirectory() + "/sounds/tone.wav";
+
+    ASSERT_EQ(chdir(elsewhere.c_str()), 0);
+    for (int press = 0; press < 3; ++press) {
+        PlayRandomSound();
+        ASSERT_TRUE(WaitForSoundThread());
+        EXPECT_EQ(StartedSoundPath(), expected) << "press " << press;
+    }
     EXPECT_EQ(m_bells, 0);
 }
 

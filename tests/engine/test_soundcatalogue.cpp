@@ -80,6 +80,9 @@ protected:
 
     fs::path Sounds() const { return m_root / "sounds"; }
 
+    // What an entry for the file of that name in ./sounds holds: its absolute path.
+    static std::string Entry(const std::string& name) { return CurrentDirectory() + "/sounds/" + name; }
+
     std::string m_startDirectory;
     fs::path m_root;
 };
@@ -106,7 +109,7 @@ void MakeFiles(const fs::path& folder, const std::vector<std::string>& names)
 }
 
 const std::string kOddName = std::string("\xff\xfe odd 'q\" back\\slash\nline.wav");
-// "sounds/" plus 248 bytes fills a 256-byte buffer exactly; the next two need more.
+// Names longer than the 256-byte buffers entries start from, kept whole.
 const std::string kName248(248, 'a');
 const std::string kName249(249, 'b');
 const std::string kName255 = std::string(251, 'c') + ".wav";  // the longest name Linux allows
@@ -173,7 +176,7 @@ TEST_F(SoundCatalogueTest, FolderCases)
             const std::vector<std::string> order = ListingOrder(Sounds(), folderCase.names);
             ASSERT_EQ(order.size(), folderCase.names.size());
             for (int i = 0; i < folderCase.scans; ++i) {
-                for (const std::string& name : order) expected.push_back("sounds/" + name);
+                for (const std::string& name : order) expected.push_back(Entry(name));
             }
             EXPECT_EQ(CataloguedPaths(), expected);
             EXPECT_EQ(g_soundCapacity, folderCase.capacity);
@@ -198,7 +201,7 @@ TEST_F(SoundCatalogueTest, StopsGrowingAtTheLargestDrawableCount)
     for (int i = 0; i < 11; ++i) Scan();  // 33,000 would-be entries
     EXPECT_EQ(g_soundCount, kMaxSounds);
     EXPECT_GE(g_soundCapacity, g_soundCount);
-    EXPECT_EQ(std::string(g_soundPaths[kMaxSounds - 1]).rfind("sounds/f", 0), 0u);
+    EXPECT_EQ(std::string(g_soundPaths[kMaxSounds - 1]).rfind(Entry("f"), 0), 0u);
 }
 
 // Allocation k (counting from 1) fails; every other one is served by realloc.
@@ -232,11 +235,11 @@ TEST_F(SoundCatalogueTest, FailedAllocationKeepsListedEntries)
 
             ASSERT_EQ(g_soundCount, allocationCase.count);
             EXPECT_EQ(g_soundCapacity, allocationCase.capacity);
-            for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], "sounds/" + order[i]);
+            for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], Entry(order[i]));
 
             Scan();  // a later scan with memory to spare appends normally
             EXPECT_EQ(g_soundCount, allocationCase.count + 20);
-            EXPECT_EQ(g_soundPaths[g_soundCount - 1], "sounds/" + order.back());
+            EXPECT_EQ(g_soundPaths[g_soundCount - 1], Entry(order.back()));
         }();
     }
 }

@@ -87,6 +87,50 @@ TEST_F(Process, EndSignalsEndItOrderlyAfterASoundHasStarted)
     }
 }
 
+// Without an audio device the first press writes a line to stderr; nobody
+// reading it must not end the toy.
+TEST_F(Process, StderrThatNobodyReadsEndsNothing)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const int writeEnd = ends[1];
+    const auto closeIt = qScopeGuard([&] { ::close(writeEnd); });
+    program.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDERR_FILENO); });
+    RequireServerTools();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(QDir(home.path()).mkdir("sounds"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAPSTORM_SOURCE_DIR "/sounds/boing.wav"), home.filePath("sounds/boing.wav")));
+    StartServer();
+    if (HasFatalFailure()) return;
+    QProcessEnvironment noDevice;
+    noDevice.insert("SDL_AUDIODRIVER", "nosuchdriver");
+    StartProgram({"a.tap"}, noDevice);
+    ASSERT_FALSE(WaitForWindow("a.tap - Tapstorm").isEmpty()) << "no window";
+
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(program.processId());
+    const auto soundThreadStarted = [&] {
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks + "/" + task + "/comm");
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("tapstorm-sound")) return true;
+        }
+        return false;
+    };
+    const auto running = [&] { return program.state() == QProcess::Running; };
+    for (int press = 0; press < 20 && running() && !soundThreadStarted(); ++press) {
+        XDoTool({"mousemove", QString::number(screenSize.width() / 2), QString::number(screenSize.height() / 2),
+                 "click", "1"});
+        WaitFor(soundThreadStarted, 300);
+    }
+    ASSERT_TRUE(running()) << "ended by a write to its stderr";
+    ASSERT_TRUE(soundThreadStarted()) << "no press reached the sound thread";
+    for (int press = 0; press < 3; ++press) XDoTool({"key", "a"});
+    EXPECT_FALSE(program.waitForFinished(1000)) << "ended by a write to its stderr";
+    ASSERT_TRUE(SignalAndWait(SIGTERM, 3000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST_F(Process, LosingTheDisplayEndsItWithoutACrash)
 {
     StartWithFileOnServer();
