@@ -54,3 +54,8 @@ QString NotLockedLine(const LockFacts& facts)
 {
     return QStringLiteral("child lock: the keyboard is not locked: ") + facts.keyboardProblem;
 }
+
+QString NowLockedLine()
+{
+    return QStringLiteral("child lock: the keyboard is locked now.");
+}
