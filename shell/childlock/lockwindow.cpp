@@ -45,7 +45,7 @@ bool CLockWindow::Create(CWnd* parent)
     }
     m_notice = new OverlayText(widget, OverlayText::Corner::TopCentre);
     m_cornerMark = new OverlayText(widget, OverlayText::Corner::TopRightCorner);
-    m_progress = new ProgressMark(widget);
+    m_progress = new ProgressMark(widget, QStringLiteral("Keep holding to leave"));
     return true;
 }
 
