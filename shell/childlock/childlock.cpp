@@ -5,6 +5,7 @@
 #include "idleinhibitor.h"
 #include "lockwindow.h"
 #include "shortcutinhibitor.h"
+#include "waylandkeysdown.h"
 #include "x11grab.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,7 @@ CChildLock::~CChildLock()
 void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
+    if (m_facts.session == LockFacts::Session::Wayland) m_waylandKeys = std::make_unique<CWaylandKeysDown>();
     m_idle = std::make_unique<CIdleInhibitor>(QStringLiteral("Child lock is on"));
     connect(m_idle.get(), &CIdleInhibitor::Changed, this, [this] {
         UpdateFacts([this](LockFacts& facts) { facts.screenKeptOn = m_idle->KeepsScreenOn(); });
@@ -112,7 +114,7 @@ void CChildLock::Start()
 
 void CChildLock::LearnKeysDown()
 {
-    m_chord.SetKeysDown(X11KeysDown());
+    m_chord.SetKeysDown(m_waylandKeys ? m_waylandKeys->AtLastEnter() : X11KeysDown());
 }
 
 bool CChildLock::IsLockWindow(const QWindow* window) const

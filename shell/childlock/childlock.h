@@ -18,6 +18,7 @@
 
 class CIdleInhibitor;
 class CLockWindow;
+class CWaylandKeysDown;
 class QScreen;
 class QWindow;
 
@@ -77,7 +78,8 @@ private:
     void SecureWindow(CLockWindow& window);
     void TryGrab();
     void ReleaseGrab();
-    // The keys down now, where the display can say (X11); otherwise none.
+    // The keys down now, as the display says: the X server's keymap, or on
+    // Wayland the keys down when a lock window last gained the keyboard.
     void LearnKeysDown();
     void OnFocusWindowChanged(QWindow* focus);
     bool IsLockWindow(const QWindow* window) const;
@@ -97,6 +99,7 @@ private:
     LockFacts m_facts;
     std::vector<std::unique_ptr<CLockWindow>> m_windows;
     std::unique_ptr<CIdleInhibitor> m_idle;  // the screen kept on while locked
+    std::unique_ptr<CWaylandKeysDown> m_waylandKeys;
     bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail

@@ -124,15 +124,21 @@ protected:
         return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
     }
 
-    int RunTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
+    // Starts a tool of the session (wtype, swaymsg) without waiting for it.
+    void StartTool(QProcess& process, const QString& tool, const QStringList& arguments)
     {
-        QProcess process;
         QProcessEnvironment environment = ClientEnvironment();
         environment.insert("SWAYSOCK", m_swaySocket);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QStringList command = AsUser(QStringList{tool} + arguments);
         process.start(command.first(), command.mid(1));
+    }
+
+    int RunTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
+    {
+        QProcess process;
+        StartTool(process, tool, arguments);
         if (!process.waitForFinished(10000)) return -1;
         if (output) *output = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -94,6 +94,22 @@ TEST_F(WaylandChord, OtherKeysHeldKeepTheWayOutShut)
     EXPECT_TRUE(m_client.waitForFinished(5000));
 }
 
+// A key down before the lock window has the keyboard counts as down: the
+// compositor lists it when the window gains the keyboard.
+TEST_F(WaylandChord, AKeyDownBeforeTheLockStartsCounts)
+{
+    // One virtual keyboard holds A down meanwhile; another then types the chord.
+    QProcess holder;
+    StartTool(holder, "wtype", KeysInPlace() + QStringList{"-P", "a", "-s", "9000"});
+    QThread::msleep(500);
+    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
+    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
+        << "no light-blue lock window";
+    Type(HeldChord({}, 4000));
+    EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
+    Stop(holder);
+}
+
 // Whether sway shows the program's window full screen, from its tree.
 bool FullScreenInTree(const QJsonObject& node)
 {
