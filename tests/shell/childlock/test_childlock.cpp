@@ -254,6 +254,29 @@ TEST_F(ChildLock, EveryKeyDownDrawsAndNothingElseHappens)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// Whatever takes a lock window out of full screen, it is put back at once.
+TEST_F(ChildLock, TakesItselfBack)
+{
+    const struct {
+        const char* name;
+        void (QWidget::*act)();
+    } cases[] = {
+        {"normal", &QWidget::showNormal},
+        {"maximized", &QWidget::showMaximized},
+        {"minimized", &QWidget::showMinimized},
+        {"hidden", &QWidget::hide},
+    };
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (LockWidget()->*c.act)();
+        QTRY_VERIFY(LockWidget()->isVisible() && LockWidget()->isFullScreen() && !LockWidget()->isMinimized());
+        EXPECT_EQ(LockWidget()->geometry(), QGuiApplication::primaryScreen()->geometry());
+    }
+}
+
 TEST_F(ChildLock, CloseRequestsAreRefused)
 {
     ASSERT_TRUE(Start());
@@ -332,6 +355,26 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     EXPECT_TRUE(open.contains("The keyboard is NOT locked: the compositor said no."));
     EXPECT_FALSE(open.contains("may blank"));
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
+}
+
+TEST(ChildLockTimings, ShortenedOnlyByTwoNumbers)
+{
+    const struct {
+        const char* value;
+        int noticeMs, verdictMs;
+    } cases[] = {
+        {"300,200", 300, 200}, {"0,0", 0, 0},       {"", 5000, 1000},       {"300", 5000, 1000},
+        {"a,200", 5000, 1000}, {"-1,200", 5000, 1000}, {"300,200,1", 5000, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        qputenv("TAPSTORM_LOCK_TIMINGS", c.value);
+        const LockTimings timings = LockTimingsFromEnvironment();
+        EXPECT_EQ(timings.noticeMs, c.noticeMs);
+        EXPECT_EQ(timings.verdictMs, c.verdictMs);
+    }
+    qunsetenv("TAPSTORM_LOCK_TIMINGS");
+    EXPECT_EQ(LockTimingsFromEnvironment().noticeMs, 5000);
 }
 
 TEST(ChildLockOption, HelpSaysHowToLeave)

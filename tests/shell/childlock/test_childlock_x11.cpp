@@ -146,7 +146,7 @@ TEST_F(ChildLockX11, OtherKeysHeldKeepTheWayOutShut)
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
     XDoTool({"keydown", "a", "s", "d", "f", "g"});
-    HoldChord("4");
+    HoldChord("3.5");
     EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
     // Let go of the others: the chord works again.
     XDoTool({"keyup", "a", "s", "d", "f", "g"});
@@ -161,7 +161,7 @@ TEST_F(ChildLockX11, AKeyDownBeforeTheLockStartsCounts)
     XDoTool({"keydown", "a"});
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
-    HoldChord("4");
+    HoldChord("3.5");
     EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
     XDoTool({"keyup", "a"});
 }

@@ -87,7 +87,7 @@ TEST_F(WaylandChord, OtherKeysHeldKeepTheWayOutShut)
     StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
     ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
         << "no light-blue lock window";
-    Type(HeldChord({"a", "s", "d", "f", "g"}, 4000));
+    Type(HeldChord({"a", "s", "d", "f", "g"}, 3500));
     EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
     // Held alone, the same chord from the same virtual keyboard ends it.
     Type(HeldChord({}, 3500));
@@ -105,7 +105,7 @@ TEST_F(WaylandChord, AKeyDownBeforeTheLockStartsCounts)
     StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
     ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
         << "no light-blue lock window";
-    Type(HeldChord({}, 4000));
+    Type(HeldChord({}, 3500));
     EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
     Stop(holder);
 }
