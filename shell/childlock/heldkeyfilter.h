@@ -12,6 +12,7 @@
 #include <vector>
 
 class CHeldKeyFilter : public QObject {
+    Q_OBJECT
 public:
     // owner: destroys the filter if the keys are never seen going up.
     CHeldKeyFilter(std::vector<HeldKeys::Key> keys, ExitChord::Clock clock, QObject* owner);
