@@ -1,6 +1,7 @@
 // A press through Qt's event path until the changed rectangle reaches the
 // backing store, and a burst of queued key-downs draining from the event queue.
 
+#include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
 #include "framework/systemmetrics.h"
 #include "random.h"
@@ -75,6 +76,44 @@ void BM_PressInLockWindow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PressInLockWindow)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// A key going down and up in the running child lock: the lock's own watch
+// over every key (the way out) comes on top of the drawing.
+void BM_PressInChildLock(benchmark::State& state)
+{
+    CChildLock lock([] {});
+    lock.Start();
+    QWidget* widget = lock.PrimaryWindow()->Widget();
+    QApplication::processEvents();
+    SeedRandom(1);
+    constexpr quint32 kKeyA = 38;  // X keycode
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, kKeyA, 0, 0, "a");
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, kKeyA, 0, 0, "a");
+        QApplication::sendEvent(widget, &release);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PressInChildLock)->Unit(benchmark::kMicrosecond);
+
+// The way-out logic alone for the same key down and up, without drawing.
+void BM_ExitChordKeyDownUp(benchmark::State& state)
+{
+    std::int64_t now = 0;
+    ExitChord chord([&now] { return now; });
+    constexpr quint32 kKeyA = 38;
+    for (auto _ : state) {
+        now += 40;
+        chord.OnKeyPress(kKeyA, Qt::Key_A, false);
+        now += 40;
+        chord.OnKeyRelease(kKeyA, Qt::Key_A, false);
+        benchmark::DoNotOptimize(chord.Poll());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ExitChordKeyDownUp)->Unit(benchmark::kNanosecond);
 
 // This thread's processor time: unlike the wall clock, it leaves out the time
 // other processes on a busy machine take from a press.

@@ -106,7 +106,8 @@ void CTapstormApp::ApplyOptions()
 void CTapstormApp::StartChildLock(bool exitAtEnd)
 {
     if (m_childLock || !m_pMainWnd) return;
-    m_childLock = std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); });
+    m_childLock =
+        std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); }, LockTimingsFromEnvironment());
     m_childLock->SetPlayOptions(m_options, OptionsNote(m_options));
     m_pMainWnd->ShowWindow(SW_HIDE);
     m_childLock->Start();
@@ -125,7 +126,9 @@ void CTapstormApp::OnChildLockEnded(bool exitAtEnd)
         QCoreApplication::quit();
         return;
     }
-    // The frame first, so no moment passes without a window.
+    // The frame first, so no moment passes without a window; the chord's keys,
+    // still held, must not draw in it.
+    m_childLock->SilenceKeysStillDown(m_pMainWnd->Widget());
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->ActivateFrame();
     m_childLock.reset();

@@ -1,10 +1,12 @@
 #include "childlock.h"
 
 #include "framework/devicepixels.h"
+#include "heldkeyfilter.h"
 #include "idleinhibitor.h"
 #include "lockwindow.h"
 #include "powerkeyinhibitor.h"
 #include "shortcutinhibitor.h"
+#include "waylandkeysdown.h"
 #include "x11grab.h"
 
 #include <QCoreApplication>
@@ -26,6 +28,11 @@ std::int64_t SteadyMilliseconds()
 
 ExitChord::Clock g_lockClock;
 
+ExitChord::Clock LockClock()
+{
+    return g_lockClock ? g_lockClock : ExitChord::Clock(&SteadyMilliseconds);
+}
+
 void Report(const QString& text)
 {
     const QString line =
@@ -46,11 +53,23 @@ void SetChildLockClock(ExitChord::Clock clock)
     g_lockClock = std::move(clock);
 }
 
-CChildLock::CChildLock(std::function<void()> onUnlocked)
-    : m_onUnlocked(std::move(onUnlocked)), m_chord(g_lockClock ? g_lockClock : ExitChord::Clock(&SteadyMilliseconds))
+LockTimings LockTimingsFromEnvironment()
+{
+    const QStringList parts = qEnvironmentVariable("TAPSTORM_LOCK_TIMINGS").split(QLatin1Char(','));
+    bool noticeRead = false;
+    bool verdictRead = false;
+    const LockTimings read{parts.value(0).toInt(&noticeRead), parts.value(1).toInt(&verdictRead)};
+    return parts.size() == 2 && noticeRead && verdictRead && read.noticeMs >= 0 && read.verdictMs >= 0 ? read
+                                                                                                    : LockTimings{};
+}
+
+CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings)
+    : m_onUnlocked(std::move(onUnlocked)), m_chord(LockClock()), m_timings(timings)
 {
     m_grabSoon.setSingleShot(true);
     connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);
+    m_takeBackSoon.setSingleShot(true);
+    connect(&m_takeBackSoon, &QTimer::timeout, this, &CChildLock::TakeBack);
     m_chordTimer.setInterval(kChordPollMs);
     connect(&m_chordTimer, &QTimer::timeout, this, &CChildLock::PollChord);
     m_noticeTimer.setSingleShot(true);
@@ -64,6 +83,8 @@ CChildLock::CChildLock(std::function<void()> onUnlocked)
 
 CChildLock::~CChildLock()
 {
+    // Windows about to go report their hiding: nothing is to be taken back.
+    m_unlocked = true;
     ReleaseGrab();
     m_windows.clear();
     m_idle.reset();
@@ -80,6 +101,7 @@ void CChildLock::Start()
 {
     m_facts = FactsOfThisSession();
     m_facts.optionsNote = m_optionsNote;
+    if (m_facts.session == LockFacts::Session::Wayland) m_waylandKeys = std::make_unique<CWaylandKeysDown>();
     AskForScreenOn();
     AskForPowerKeys();
     if (m_facts.ownSession) {
@@ -98,9 +120,63 @@ void CChildLock::Start()
         ShowFacts();
         m_grabSoon.start(0);
     });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &CChildLock::OnFocusWindowChanged);
+    LearnKeysDown();
     ShowFacts();
-    m_noticeTimer.start(kNoticeMs);
-    m_verdictTimer.start(kVerdictMs);
+    m_noticeTimer.start(m_timings.noticeMs);
+    m_verdictTimer.start(m_timings.verdictMs);
+}
+
+void CChildLock::LearnKeysDown()
+{
+    m_chord.SetKeysDown(m_waylandKeys ? m_waylandKeys->AtLastEnter() : X11KeysDown());
+}
+
+bool CChildLock::IsLockWindow(const QWindow* window) const
+{
+    return window && std::ranges::any_of(m_windows, [window](const auto& lockWindow) {
+               return lockWindow->Widget() && lockWindow->Widget()->windowHandle() == window;
+           });
+}
+
+void CChildLock::OnFocusWindowChanged(QWindow* focus)
+{
+    const bool hasKeyboard = IsLockWindow(focus);
+    if (hasKeyboard == m_hasKeyboard) return;
+    m_hasKeyboard = hasKeyboard;
+    // Keys released while another window had the keyboard were never seen go up.
+    if (hasKeyboard) {
+        LearnKeysDown();
+    } else {
+        m_chord.ForgetKeys();
+        TakeBackSoon();
+    }
+}
+
+void CChildLock::TakeBackSoon()
+{
+    // A window manager that keeps undoing it is answered at a calmer pace.
+    const bool justTookBack = m_sinceTakeBack.isValid() && m_sinceTakeBack.elapsed() < kTakeBackRetryMs;
+    if (!m_takeBackSoon.isActive()) m_takeBackSoon.start(justTookBack ? kTakeBackRetryMs : 0);
+}
+
+void CChildLock::TakeBack()
+{
+    if (m_unlocked) return;
+    bool tookBack = false;
+    for (const auto& window : m_windows) {
+        if (!window->IsDisplaced()) continue;
+        window->TakeBack();
+        tookBack = true;
+    }
+    CLockWindow* primary = PrimaryWindow();
+    if (!m_hasKeyboard && primary) {
+        primary->CoverScreen();
+        tookBack = true;
+    }
+    if (!tookBack) return;
+    m_sinceTakeBack.start();
+    m_grabSoon.start(0);
 }
 
 void CChildLock::AskForScreenOn()
@@ -227,8 +303,11 @@ void CChildLock::TryGrab()
     CLockWindow* primary = PrimaryWindow();
     QWindow* target = primary && primary->Widget() ? primary->Widget()->windowHandle() : nullptr;
     if (m_grabWindow && m_grabWindow != target) ReleaseGrab();
+    const bool wasHeld = m_grabWindow != nullptr;
     const GrabResult result = GrabKeyboardAndPointer(target);
     m_grabWindow = result == GrabResult::Held ? target : nullptr;
+    // From now on every key comes here, its release included.
+    if (m_grabWindow && !wasHeld) LearnKeysDown();
     UpdateFacts([result](LockFacts& facts) {
         facts.keyboardClosed = result == GrabResult::Held;
         facts.keyboardProblem = ChildLock::tr(GrabProblemText(result));
@@ -249,6 +328,10 @@ void CChildLock::UpdateFacts(const std::function<void(LockFacts&)>& change)
     if (facts == m_facts) return;
     m_facts = facts;
     ShowFacts();
+    if (m_saidNotLocked && m_facts.keyboardClosed) {
+        m_saidNotLocked = false;
+        Report(NowLockedLine());
+    }
 }
 
 void CChildLock::ShowFacts()
@@ -262,6 +345,7 @@ void CChildLock::ReportIfNotLocked()
 {
     if (m_reported || m_facts.keyboardClosed) return;
     m_reported = true;
+    m_saidNotLocked = true;
     Report(NotLockedLine(m_facts));
 }
 
@@ -269,13 +353,14 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
 {
     // Input reaches a window first and then its widget: count it once, at the widget.
     if (auto* window = qobject_cast<QWindow*>(watched)) {
-        if (event->type() == QEvent::Expose && window->isExposed()) m_grabSoon.start(0);
+        OnWindowEvent(window, event);
         return false;
     }
+    bool eaten = false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        m_chord.OnKeyPress(key->nativeScanCode(), key->key(), key->isAutoRepeat());
+        eaten = !m_chord.OnKeyPress(key->nativeScanCode(), key->key(), key->isAutoRepeat());
         break;
     }
     case QEvent::KeyRelease: {
@@ -285,17 +370,44 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: m_chord.OnButtonPress(); break;
+    default: OnWidgetEvent(event); break;
+    }
+    // The chord is timed only while it can complete or needs a release settled.
+    if (m_chord.NeedsPolling() && !m_chordTimer.isActive() && !m_unlocked) m_chordTimer.start();
+    if (!m_chord.NeedsPolling() && m_chordTimer.isActive()) PollChord();
+    return eaten;
+}
+
+void CChildLock::OnWindowEvent(QWindow* window, const QEvent* event)
+{
+    if (event->type() != QEvent::Expose) return;
+    for (const auto& lockWindow : m_windows)
+        if (lockWindow->Widget() && lockWindow->Widget()->windowHandle() == window)
+            lockWindow->OnExposureChanged(window->isExposed());
+    if (window->isExposed()) {
+        m_grabSoon.start(0);
+        return;
+    }
+    // Unmapped (another desktop, "show desktop"): an X11 grab ends with the mapping.
+    if (window == m_grabWindow) {
+        m_grabWindow = nullptr;
+        m_chord.ForgetKeys();
+    }
+    TakeBackSoon();
+}
+
+void CChildLock::OnWidgetEvent(const QEvent* event)
+{
+    switch (event->type()) {
     case QEvent::Show:
     case QEvent::WindowActivate:
         // Mapped again or given back the focus: a grab lost meanwhile is taken again.
         m_grabSoon.start(0);
         break;
+    case QEvent::Hide:
+    case QEvent::WindowStateChange: TakeBackSoon(); break;
     default: break;
     }
-    // The chord is timed only while it can complete or needs a release settled.
-    if (m_chord.NeedsPolling() && !m_chordTimer.isActive() && !m_unlocked) m_chordTimer.start();
-    if (!m_chord.NeedsPolling() && m_chordTimer.isActive()) PollChord();
-    return false;
 }
 
 void CChildLock::PollChord()
@@ -310,11 +422,17 @@ void CChildLock::PollChord()
     if (!m_chord.NeedsPolling()) m_chordTimer.stop();
 }
 
+void CChildLock::SilenceKeysStillDown(QObject* owner) const
+{
+    if (!m_chord.KeysDown().empty()) new CHeldKeyFilter(m_chord.KeysDown(), LockClock(), owner);
+}
+
 void CChildLock::Unlock()
 {
     m_unlocked = true;
     m_chordTimer.stop();
     m_grabSoon.stop();
+    m_takeBackSoon.stop();
     ReleaseGrab();
     m_idle.reset();
     m_powerKeys.reset();

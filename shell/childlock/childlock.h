@@ -8,6 +8,7 @@
 #include "playoptions.h"
 #include "startscreen.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -19,22 +20,32 @@
 class CIdleInhibitor;
 class CLockWindow;
 class CPowerKeyInhibitor;
+class CWaylandKeysDown;
 class QScreen;
 class QWindow;
 
 // Seam for tests: the clock the chord is timed by. nullptr restores the steady clock.
 void SetChildLockClock(ExitChord::Clock clock);
 
+// How long the start screen shows, and when an unlocked keyboard is reported on stderr.
+struct LockTimings {
+    int noticeMs = 5000;
+    int verdictMs = 1000;
+};
+
+// The usual timings, or for end-to-end tests shorter ones from
+// TAPSTORM_LOCK_TIMINGS="<notice ms>,<verdict ms>" (ignored unless both are numbers).
+LockTimings LockTimingsFromEnvironment();
+
 class CChildLock : public QObject {
 public:
-    static constexpr int kNoticeMs = 5000;      // the start screen shows this long
-    static constexpr int kGrabRetryMs = 250;    // while another client holds a grab
-    static constexpr int kVerdictMs = 1000;     // when an unlocked keyboard is reported on stderr
+    static constexpr int kGrabRetryMs = 250;  // while another client holds a grab
     static constexpr int kChordPollMs = 40;
+    static constexpr int kTakeBackRetryMs = 250;  // between take-backs the window manager keeps undoing
 
     // onUnlocked runs from the event loop once the chord completes and the
     // grabs are let go; it may destroy the lock (and with it the windows).
-    explicit CChildLock(std::function<void()> onUnlocked);
+    explicit CChildLock(std::function<void()> onUnlocked, LockTimings timings = {});
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;
 
@@ -60,6 +71,11 @@ public:
     // What the chord timer does; public so tests can drive the chord's clock.
     void PollChord();
 
+    // The way out's keys are still down when the lock ends and would repeat
+    // into the window that comes back: until each is let go, its presses are
+    // eaten by a filter owned by `owner`.
+    void SilenceKeysStillDown(QObject* owner) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,6 +90,17 @@ private:
     void SecureWindow(CLockWindow& window);
     void TryGrab();
     void ReleaseGrab();
+    // The keys down now, as the display says: the X server's keymap, or on
+    // Wayland the keys down when a lock window last gained the keyboard.
+    void LearnKeysDown();
+    void OnFocusWindowChanged(QWindow* focus);
+    bool IsLockWindow(const QWindow* window) const;
+    // Puts back every lock window that was hidden, minimized, moved away or
+    // taken out of full screen, and takes the keyboard again.
+    void TakeBack();
+    void TakeBackSoon();
+    void OnWindowEvent(QWindow* window, const QEvent* event);
+    void OnWidgetEvent(const QEvent* event);
     void ShowFacts();
     void ReportIfNotLocked();
     void OnShortcutsChanged();
@@ -87,13 +114,19 @@ private:
     std::vector<std::unique_ptr<CLockWindow>> m_windows;
     std::unique_ptr<CIdleInhibitor> m_idle;  // the screen kept on while locked
     std::unique_ptr<CPowerKeyInhibitor> m_powerKeys;  // logind kept off the power keys while locked
+    std::unique_ptr<CWaylandKeysDown> m_waylandKeys;
     bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail
+    QTimer m_takeBackSoon;           // coalesces the window changes that call for TakeBack
+    QElapsedTimer m_sinceTakeBack;
+    bool m_hasKeyboard = false;      // one of the lock windows has the keyboard focus
     QTimer m_chordTimer;
     QTimer m_noticeTimer;
     QTimer m_verdictTimer;
+    LockTimings m_timings;
     bool m_noticeShown = true;
     bool m_reported = false;
+    bool m_saidNotLocked = false;  // stderr last said the keyboard is not locked
     bool m_unlocked = false;
 };

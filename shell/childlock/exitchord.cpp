@@ -19,76 +19,80 @@ constexpr PhysicalKey kPhysicalKeys[] = {
     {37, kCtrl}, {105, kCtrl}, {64, kAlt}, {108, kAlt}, {50, kShift}, {62, kShift}, {33, kP},
 };
 
-}  // namespace
+struct QtChordKey {
+    int qtKey;
+    unsigned bit;
+};
+constexpr QtChordKey kQtKeys[] = {
+    {Qt::Key_Control, kCtrl}, {Qt::Key_Alt, kAlt}, {Qt::Key_AltGr, kAlt}, {Qt::Key_Shift, kShift}, {Qt::Key_P, kP},
+};
 
-unsigned ExitChord::ChordBitOf(std::uint32_t scanCode, int qtKey)
+// Which of the four a key is (by keycode, or by Qt key when it had none): a bit, or 0 for any other key.
+unsigned ChordBitOf(HeldKeys::Key key)
 {
-    if (scanCode != 0) {
-        const auto* found = std::find_if(std::begin(kPhysicalKeys), std::end(kPhysicalKeys),
-                                         [scanCode](const PhysicalKey& key) { return key.scanCode == scanCode; });
+    if (key >> 32 == 0) {
+        const auto* found = std::ranges::find(kPhysicalKeys, key, &PhysicalKey::scanCode);
         return found == std::end(kPhysicalKeys) ? 0 : found->bit;
     }
-    switch (qtKey) {
-    case Qt::Key_Control: return kCtrl;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr: return kAlt;
-    case Qt::Key_Shift: return kShift;
-    case Qt::Key_P: return kP;
-    default: return 0;
-    }
+    const int qtKey = static_cast<int>(key & 0xFFFFFFFFu);
+    const auto* found = std::ranges::find(kQtKeys, qtKey, &QtChordKey::qtKey);
+    return found == std::end(kQtKeys) ? 0 : found->bit;
 }
 
-void ExitChord::SettlePendingRelease(std::int64_t now, bool force)
+}  // namespace
+
+bool ExitChord::OnlyTheFourDown() const
 {
-    if (!m_pendingRelease || (!force && now - m_releasedAt < kRepeatGapMs)) return;
-    m_held &= ~m_pendingRelease;
-    m_pendingRelease = 0;
-    m_heldSince = -1;
+    const auto& down = m_keys.Down();
+    unsigned bits = 0;
+    for (HeldKeys::Key key : down) bits |= ChordBitOf(key);
+    return down.size() == 4 && bits == kAll;
 }
 
-void ExitChord::OnKeyPress(std::uint32_t scanCode, int qtKey, bool autoRepeat)
+bool ExitChord::OnKeyPress(std::uint32_t scanCode, int qtKey, bool autoRepeat)
 {
-    const std::int64_t now = m_clock();
-    const unsigned bit = ChordBitOf(scanCode, qtKey);
-    if (bit && bit == m_pendingRelease) {
-        // The release just before was this key's auto-repeat.
-        m_pendingRelease = 0;
-        return;
-    }
-    SettlePendingRelease(now, true);
-    if (!bit) {
+    const bool wasHeld = IsHeld();
+    const bool fresh = m_keys.Press(HeldKeys::KeyOf(scanCode, qtKey), autoRepeat, m_clock());
+    if (!OnlyTheFourDown()) {
         m_heldSince = -1;
-        return;
+        return true;
     }
-    // A held key pressed again is its auto-repeat, flagged or not.
-    if (autoRepeat || (m_held & bit)) return;
-    m_held |= bit;
     // Only a fresh chord key starts the hold, so the four must go down after any other press.
-    if (m_held == kAll) m_heldSince = now;
+    if (fresh) m_heldSince = m_clock();
+    return fresh || !wasHeld;
 }
 
 void ExitChord::OnKeyRelease(std::uint32_t scanCode, int qtKey, bool autoRepeat)
 {
-    const std::int64_t now = m_clock();
-    const unsigned bit = ChordBitOf(scanCode, qtKey);
-    if (autoRepeat) return;
-    SettlePendingRelease(now, true);
-    if (!bit || !(m_held & bit)) return;
-    m_pendingRelease = bit;
-    m_releasedAt = now;
+    // A release settles an earlier held-back one: the four may no longer all be down.
+    if (m_keys.Settle(m_clock(), true)) m_heldSince = -1;
+    m_keys.Release(HeldKeys::KeyOf(scanCode, qtKey), autoRepeat, m_clock());
 }
 
 void ExitChord::OnButtonPress()
 {
-    SettlePendingRelease(m_clock(), true);
+    m_keys.Settle(m_clock(), true);
     m_heldSince = -1;
+}
+
+void ExitChord::SetKeysDown(const std::vector<std::uint32_t>& scanCodes)
+{
+    std::vector<HeldKeys::Key> keys;
+    for (std::uint32_t scanCode : scanCodes) keys.push_back(HeldKeys::KeyOf(scanCode, 0));
+    m_keys.Reset(std::move(keys));
+    m_heldSince = -1;
+}
+
+void ExitChord::ForgetKeys()
+{
+    SetKeysDown({});
 }
 
 bool ExitChord::Poll()
 {
     const std::int64_t now = m_clock();
-    SettlePendingRelease(now, false);
-    return m_heldSince >= 0 && !m_pendingRelease && now - m_heldSince >= kHoldMs;
+    if (m_keys.Settle(now)) m_heldSince = -1;
+    return m_heldSince >= 0 && !m_keys.HasHeldBackRelease() && now - m_heldSince >= kHoldMs;
 }
 
 double ExitChord::Progress() const

@@ -50,7 +50,7 @@ bool CLockWindow::Create(CWnd* parent)
     }
     m_notice = new OverlayText(widget, OverlayText::Corner::TopCentre);
     m_cornerMark = new OverlayText(widget, OverlayText::Corner::TopRightCorner);
-    m_progress = new ProgressMark(widget);
+    m_progress = new ProgressMark(widget, QStringLiteral("Keep holding to leave"));
     return true;
 }
 
@@ -72,6 +72,32 @@ void CLockWindow::CoverScreen()
     widget->raise();
     widget->activateWindow();
     SetFocus();
+}
+
+bool CLockWindow::IsDisplaced() const
+{
+    const QWidget* widget = Widget();
+    if (!widget) return false;
+    return m_unmapped || !widget->isVisible() || widget->isMinimized() || !widget->isFullScreen();
+}
+
+void CLockWindow::TakeBack()
+{
+    QWidget* widget = Widget();
+    if (!widget) return;
+    // Qt still counts an unmapped window as shown: only hiding it first maps it again.
+    if (m_unmapped) {
+        widget->hide();
+        m_unmapped = false;
+        m_exposed = false;
+    }
+    CoverScreen();
+}
+
+void CLockWindow::OnExposureChanged(bool exposed)
+{
+    if (!exposed && m_exposed) m_unmapped = true;
+    m_exposed = exposed;
 }
 
 void CLockWindow::SetNotice(const QString& text)

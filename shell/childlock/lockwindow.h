@@ -26,10 +26,18 @@ public:
     bool Create(CWnd* parent) override;
     // A black canvas and a glyph font for a screen of this size in device pixels.
     void SetUp(QSize screenDevicePixels);
-    // Covers the whole screen and shows the window.
+    // Covers the whole screen and shows the window, raised and asking for the keyboard focus.
     void CoverScreen();
     // The options its presses and mouse moves follow.
     void ApplyPlayOptions(const PlayOptions& options);
+    // Whether something took the window out of the way: hidden, minimized,
+    // unmapped (another desktop, "show desktop") or no longer full screen.
+    bool IsDisplaced() const;
+    // Covers the screen again after IsDisplaced; a window someone else
+    // unmapped is shown anew, since the window manager has let go of it.
+    void TakeBack();
+    // What the window's exposure says: an exposed window losing it was unmapped.
+    void OnExposureChanged(bool exposed);
 
     QScreen* Screen() const { return m_screen; }
 
@@ -58,4 +66,6 @@ private:
     OverlayText* m_notice = nullptr;
     OverlayText* m_cornerMark = nullptr;
     ProgressMark* m_progress = nullptr;
+    bool m_exposed = false;
+    bool m_unmapped = false;  // unmapped by someone else since it was last shown
 };

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kMargin = 16;
 constexpr int kPadding = 10;
+constexpr int kBarHeight = 24;
 const QColor kPlate(255, 255, 255, 170);
 const QColor kInk(40, 40, 70);
 
@@ -71,7 +72,7 @@ void OverlayText::paintEvent(QPaintEvent*)
                      m_text);
 }
 
-ProgressMark::ProgressMark(QWidget* parent) : QWidget(parent)
+ProgressMark::ProgressMark(QWidget* parent, const QString& label) : QWidget(parent), m_label(label)
 {
     Prepare(this);
 }
@@ -95,7 +96,9 @@ void ProgressMark::SetFraction(double fraction)
 void ProgressMark::Place()
 {
     const QWidget* parent = parentWidget();
-    const QSize size(std::max(parent->width() / 3, 60), 24);
+    const QFontMetrics metrics(font());
+    const int width = std::max(parent->width() / 3, metrics.horizontalAdvance(m_label) + 2 * kPadding);
+    const QSize size(width, metrics.height() + kPadding + kBarHeight);
     setGeometry(QRect(QPoint((parent->width() - size.width()) / 2, (parent->height() - size.height()) / 2), size));
 }
 
@@ -109,7 +112,13 @@ void ProgressMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF whole = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QRect labelArea(0, 0, width(), height() - kBarHeight - kPadding / 2);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(labelArea), 8, 8);
+    painter.fillPath(plate, kPlate);
+    painter.setPen(kInk);
+    painter.drawText(labelArea, Qt::AlignCenter, m_label);
+    const QRectF whole = QRectF(0, height() - kBarHeight, width(), kBarHeight).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(kInk, 2));
     painter.setBrush(kPlate);
     painter.drawRoundedRect(whole, 6, 6);

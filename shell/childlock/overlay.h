@@ -6,6 +6,7 @@
 
 // A few lines of quiet text on a soft translucent plate.
 class OverlayText : public QWidget {
+    Q_OBJECT
 public:
     enum class Corner { TopCentre, TopRightCorner };
     OverlayText(QWidget* parent, Corner corner);
@@ -25,14 +26,17 @@ private:
     Corner m_corner;
 };
 
-// A bar in the middle of the window that fills as the chord is held.
+// A bar in the middle of the window that fills as the chord is held, with
+// a label above it that says in plain words what the bar means.
 class ProgressMark : public QWidget {
+    Q_OBJECT
 public:
-    explicit ProgressMark(QWidget* parent);
+    ProgressMark(QWidget* parent, const QString& label);
 
     // 0 hides the mark.
     void SetFraction(double fraction);
     double Fraction() const { return m_fraction; }
+    const QString& Label() const { return m_label; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,5 +45,6 @@ protected:
 private:
     void Place();
 
+    QString m_label;
     double m_fraction = 0.0;
 };

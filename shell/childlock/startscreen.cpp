@@ -82,3 +82,8 @@ QString NotLockedLine(const LockFacts& facts)
 {
     return ChildLock::tr("child lock: the keyboard is not locked: %1").arg(facts.keyboardProblem);
 }
+
+QString NowLockedLine()
+{
+    return QStringLiteral("child lock: the keyboard is locked now.");
+}

@@ -41,3 +41,6 @@ QString StartScreenText(const LockFacts& facts);
 
 // The one line for stderr when the lock does not hold the keyboard.
 QString NotLockedLine(const LockFacts& facts);
+
+// The line for stderr once the keyboard is locked after all, when it was reported as not locked.
+QString NowLockedLine();

@@ -67,6 +67,20 @@ void ReleaseKeyboardAndPointer(QWindow* window)
     xcb_flush(connection);
 }
 
+std::vector<std::uint32_t> X11KeysDown()
+{
+    std::vector<std::uint32_t> keys;
+    xcb_connection_t* connection = Connection();
+    if (!connection) return keys;
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> reply(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+    if (!reply) return keys;
+    // One bit per keycode, lowest keycode first.
+    for (std::uint32_t code = 0; code < 256; ++code)
+        if (reply->keys[code / 8] & (1u << (code % 8))) keys.push_back(code);
+    return keys;
+}
+
 const char* GrabProblemText(GrabResult result)
 {
     switch (result) {

@@ -5,6 +5,9 @@
 // truthfully); the pointer goes straight to the X server, because Qt's own
 // pointer grab reports success even when another client holds the grab.
 
+#include <cstdint>
+#include <vector>
+
 class QWindow;
 
 enum class GrabResult {
@@ -24,3 +27,7 @@ void ReleaseKeyboardAndPointer(QWindow* window);
 // A sentence for the start screen on why the grab failed: English, to be
 // translated under the ChildLock context.
 const char* GrabProblemText(GrabResult result);
+
+// The X keycodes of every key down right now, as the X server knows them;
+// empty off X11.
+std::vector<std::uint32_t> X11KeysDown();

@@ -97,6 +97,25 @@ protected:
         ASSERT_EQ(RunTool("wtype", QStringList{"-s", "500"} + keys), 0);
     }
 
+    // wtype types through a keymap of its own, giving the n-th key named on its
+    // command line keycode 8 + n: a virtual keyboard, which cannot give the
+    // exit chord. These releases come first in a call and name keys in an
+    // order that puts P, Ctrl, Shift and Alt (and A, S, D, F, G) on their X
+    // keycodes on a standard keyboard, so the call types like one; releases
+    // of keys that are not down change nothing.
+    static QStringList KeysInPlace()
+    {
+        const QStringList byKeycode = {
+            // keycodes 9 to 64
+            "F1", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus", "equal", "BackSpace", "Tab", "q", "w",
+            "e", "r", "t", "y", "u", "i", "o", "p", "bracketleft", "bracketright", "Return", "Control_L", "a", "s",
+            "d", "f", "g", "h", "j", "k", "l", "semicolon", "apostrophe", "grave", "Shift_L", "backslash", "z", "x",
+            "c", "v", "b", "n", "m", "comma", "period", "slash", "F2", "F3", "Alt_L"};
+        QStringList releases;
+        for (const QString& key : byKeycode) releases << "-p" << key;
+        return releases;
+    }
+
     // The compositor's whole output, read back with grim; a null image when that fails.
     QImage Screen()
     {
@@ -105,15 +124,21 @@ protected:
         return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
     }
 
-    int RunTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
+    // Starts a tool of the session (wtype, swaymsg) without waiting for it.
+    void StartTool(QProcess& process, const QString& tool, const QStringList& arguments)
     {
-        QProcess process;
         QProcessEnvironment environment = ClientEnvironment();
         environment.insert("SWAYSOCK", m_swaySocket);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QStringList command = AsUser(QStringList{tool} + arguments);
         process.start(command.first(), command.mid(1));
+    }
+
+    int RunTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
+    {
+        QProcess process;
+        StartTool(process, tool, arguments);
         if (!process.waitForFinished(10000)) return -1;
         if (output) *output = process.readAllStandardOutput();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

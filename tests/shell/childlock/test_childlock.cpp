@@ -4,6 +4,7 @@
 #include "appfixture.h"
 #include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
+#include "childlock/overlay.h"
 #include "childlock/startscreen.h"
 #include "framework/commandline.h"
 #include "viewfixture.h"
@@ -109,6 +110,66 @@ TEST_F(ChildLock, FromTheMenuCoversTheScreenAndTheChordBringsTheFrameBack)
     EXPECT_TRUE(Frame()->IsCommandEnabled(ID_FILE_CHILD_LOCK));
 }
 
+// A key event as the window system delivers it: at the top-level window.
+void SendToWindow(QWidget* widget, QEvent::Type type, int key, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(widget->window()->windowHandle(), &event);
+}
+
+// While the bar fills, the four keys' auto-repeats neither draw nor sound;
+// any other key still draws (and breaks the hold).
+TEST_F(ChildLock, WhileTheChordIsHeldItsRepeatsDrawNothing)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    const std::int32_t seedAtLock = g_seed;
+    HoldChord(1000);
+    const auto* bar = LockWidget()->findChild<ProgressMark*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->Label(), "Keep holding to leave");
+    EXPECT_LE(QFontMetrics(bar->font()).horizontalAdvance(bar->Label()), bar->width()) << "the label fits";
+    for (int i = 0; i < 10; ++i) {
+        g_now += 40;
+        Key(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    }
+    EXPECT_TRUE(ShowsPresses(seedAtLock, 4)) << "only the four first presses drew";
+    Key(QEvent::KeyPress, Qt::Key_Q);
+    EXPECT_TRUE(ShowsPresses(seedAtLock, 5));
+    EXPECT_FALSE(bar->isVisible());
+}
+
+// Locked from the menu, the chord's keys are still down when the frame comes
+// back: their repeats draw nothing there until each is let go.
+TEST_F(ChildLock, AfterTheLockTheHeldKeysDrawNothingUntilLetGo)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    HoldChord(3100);
+    QTRY_VERIFY(!Lock());
+    QWidget* view = View()->Widget();
+    QTest::keyClick(view, Qt::Key_A);
+    std::int32_t seed = g_seed;
+    for (int key : {Qt::Key_P, Qt::Key_Control, Qt::Key_P}) SendToWindow(view, QEvent::KeyPress, key, true);
+    EXPECT_EQ(g_seed, seed) << "a held key's repeat drew";
+    // A release followed at once by a press is a repeat too.
+    SendToWindow(view, QEvent::KeyRelease, Qt::Key_P);
+    g_now += 10;
+    SendToWindow(view, QEvent::KeyPress, Qt::Key_P);
+    EXPECT_EQ(g_seed, seed) << "an unflagged repeat drew";
+    SendToWindow(view, QEvent::KeyPress, Qt::Key_B);
+    EXPECT_NE(g_seed, seed) << "another key must draw";
+    seed = g_seed;
+    // Let go and pressed again: a fresh press, which draws.
+    SendToWindow(view, QEvent::KeyRelease, Qt::Key_P);
+    g_now += 500;
+    SendToWindow(view, QEvent::KeyPress, Qt::Key_P);
+    EXPECT_NE(g_seed, seed);
+}
+
 struct PressCase {
     const char* name;
     std::function<void(QWidget*)> act;
@@ -191,6 +252,29 @@ TEST_F(ChildLock, EveryKeyDownDrawsAndNothingElseHappens)
     EXPECT_FALSE(Frame()->Widget()->isVisible());
     EXPECT_TRUE(LockWidget()->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Whatever takes a lock window out of full screen, it is put back at once.
+TEST_F(ChildLock, TakesItselfBack)
+{
+    const struct {
+        const char* name;
+        void (QWidget::*act)();
+    } cases[] = {
+        {"normal", &QWidget::showNormal},
+        {"maximized", &QWidget::showMaximized},
+        {"minimized", &QWidget::showMinimized},
+        {"hidden", &QWidget::hide},
+    };
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (LockWidget()->*c.act)();
+        QTRY_VERIFY(LockWidget()->isVisible() && LockWidget()->isFullScreen() && !LockWidget()->isMinimized());
+        EXPECT_EQ(LockWidget()->geometry(), QGuiApplication::primaryScreen()->geometry());
+    }
 }
 
 TEST_F(ChildLock, CloseRequestsAreRefused)
@@ -308,6 +392,26 @@ TEST(StartScreen, KnowsItsOwnSessionByItsDesktopName)
         EXPECT_EQ(facts.keyboardClosed, c.own);
     }
     qputenv("XDG_CURRENT_DESKTOP", saved);
+}
+
+TEST(ChildLockTimings, ShortenedOnlyByTwoNumbers)
+{
+    const struct {
+        const char* value;
+        int noticeMs, verdictMs;
+    } cases[] = {
+        {"300,200", 300, 200}, {"0,0", 0, 0},       {"", 5000, 1000},       {"300", 5000, 1000},
+        {"a,200", 5000, 1000}, {"-1,200", 5000, 1000}, {"300,200,1", 5000, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        qputenv("TAPSTORM_LOCK_TIMINGS", c.value);
+        const LockTimings timings = LockTimingsFromEnvironment();
+        EXPECT_EQ(timings.noticeMs, c.noticeMs);
+        EXPECT_EQ(timings.verdictMs, c.verdictMs);
+    }
+    qunsetenv("TAPSTORM_LOCK_TIMINGS");
+    EXPECT_EQ(LockTimingsFromEnvironment().noticeMs, 5000);
 }
 
 TEST(ChildLockOption, HelpSaysHowToLeave)

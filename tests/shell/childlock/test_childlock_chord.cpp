@@ -14,6 +14,7 @@ namespace {
 // What the P key brings in a Russian layout: Qt names such letters by their Unicode value.
 constexpr int kCyrillicZe = 0x0417;
 constexpr std::uint32_t kCtrl = 37, kCtrlR = 105, kAlt = 64, kShift = 50, kShiftR = 62, kP = 33, kQ = 24;
+constexpr std::uint32_t kA = 38, kS = 39, kD = 40, kF = 41, kG = 42;
 
 int QtKeyOf(std::uint32_t scan)
 {
@@ -29,7 +30,8 @@ int QtKeyOf(std::uint32_t scan)
 }
 
 struct Step {
-    enum Kind { Press, Release, Button } kind;
+    // DownAtStart: the key was down before the lock had the keyboard; Forget: the lock lost it.
+    enum Kind { Press, Release, Button, DownAtStart, Forget } kind;
     int at;
     std::uint32_t scan = 0;
     bool repeat = false;
@@ -54,6 +56,12 @@ std::vector<Step> Repeats(std::uint32_t scan, int from, int to, bool flagged, in
         steps.push_back({Step::Press, t + (flagged ? 0 : 2), scan, flagged, qtKey});
     }
     return steps;
+}
+
+// A child on the keyboard: five letters going down and staying down from `at`.
+std::vector<Step> Sitting(int at)
+{
+    return {Down(at, kA), Down(at + 5, kS), Down(at + 10, kD), Down(at + 15, kF), Down(at + 20, kG)};
 }
 
 std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts)
@@ -92,6 +100,24 @@ const ChordCase kChordCases[] = {
      3030},
     {"layoutSwitchThenShiftUp",
      Join({Chord(0), {{Step::Release, 1000, kShift, false, Qt::Key_Mode_switch}}}), -1},
+    // Keys that stay down keep the way out shut, however the four come.
+    {"otherKeysHeldBeforeTheChord", Join({Sitting(0), Chord(100), Repeats(kP, 790, 4000, false)}), -1},
+    {"otherKeysHeldBeforeTheChordFlaggedRepeats", Join({Sitting(0), Chord(100), Repeats(kP, 790, 4000, true)}), -1},
+    {"anotherKeyHeldFromMidChord", Join({Chord(0), {Down(1000, kQ)}, Repeats(kQ, 1700, 4000, false)}), -1},
+    {"otherKeysLetGoThenAFreshChordKey",
+     Join({Sitting(0), Chord(100), {Up(1000, kA), Up(1010, kS), Up(1020, kD), Up(1030, kF), Up(1040, kG)},
+           {Up(1500, kP), Down(1600, kP)}}),
+     4600},
+    {"otherKeysLetGoButNoFreshChordKey",
+     Join({Sitting(0), Chord(100), {Up(1000, kA), Up(1010, kS), Up(1020, kD), Up(1030, kF), Up(1040, kG)}}), -1},
+    {"bothCtrlsAreOneKeyTooMany", Join({{Down(0, kCtrlR)}, Chord(10)}), -1},
+    {"keyDownAtStartStaysDown", Join({{{Step::DownAtStart, 0, kA}}, Chord(100)}), -1},
+    {"keyDownAtStartThenLetGo", Join({{{Step::DownAtStart, 0, kA}, Up(50, kA)}, Chord(100)}), 3130},
+    {"chordKeyDownAtStartCountsOnceItIsJoined", Join({{{Step::DownAtStart, 0, kCtrl}}, Chord(100)}), 3130},
+    // Released elsewhere, a key would otherwise stay down in the lock's eyes.
+    {"keyboardLostMidChord", Join({Chord(0), {{Step::Forget, 1000}}, Repeats(kP, 1040, 4000, true)}), -1},
+    {"keyboardLostThenTheChordAgain", Join({Chord(0), {{Step::Forget, 1000}}, Chord(1500)}), 4530},
+    {"keyboardLostForgetsOtherKeysToo", Join({Sitting(0), {{Step::Forget, 500}}, Chord(600)}), 3630},
 };
 
 void PrintTo(const ChordCase& c, std::ostream* out)
@@ -115,6 +141,8 @@ TEST_P(ChordSequence, CompletesOnlyWhenHeldAloneForThreeSeconds)
             if (next->kind == Step::Press) chord.OnKeyPress(next->scan, key, next->repeat);
             if (next->kind == Step::Release) chord.OnKeyRelease(next->scan, key, next->repeat);
             if (next->kind == Step::Button) chord.OnButtonPress();
+            if (next->kind == Step::DownAtStart) chord.SetKeysDown({next->scan});
+            if (next->kind == Step::Forget) chord.ForgetKeys();
         }
         if (chord.Poll()) completedAt = static_cast<int>(now);
     }
@@ -139,6 +167,26 @@ TEST(ChordProgress, GrowsWhileHeldAndFallsBackWhenBroken)
     EXPECT_DOUBLE_EQ(chord.Progress(), 0.5);
     chord.OnKeyPress(kQ, Qt::Key_Q, false);
     EXPECT_EQ(chord.Progress(), 0.0);
+}
+
+// While the four are held and the bar fills, their repeats draw nothing; a
+// first press always draws, and so does a repeat while the hold is not running.
+TEST(ChordProgress, RepeatsOfTheFourAreSilentOnlyWhileHeld)
+{
+    std::int64_t now = 0;
+    ExitChord chord([&now] { return now; });
+    for (std::uint32_t scan : {kCtrl, kAlt, kShift}) EXPECT_TRUE(chord.OnKeyPress(scan, QtKeyOf(scan), false));
+    EXPECT_TRUE(chord.OnKeyPress(kShift, Qt::Key_Shift, true)) << "three of four: a repeat draws";
+    EXPECT_TRUE(chord.OnKeyPress(kP, Qt::Key_P, false)) << "the fourth's first press";
+    now = 700;
+    EXPECT_FALSE(chord.OnKeyPress(kP, Qt::Key_P, true)) << "flagged repeat";
+    now = 740;
+    chord.OnKeyRelease(kP, Qt::Key_P, false);
+    now = 742;
+    EXPECT_FALSE(chord.OnKeyPress(kP, Qt::Key_P, false)) << "unflagged repeat";
+    EXPECT_FALSE(chord.OnKeyPress(kP, Qt::Key_P, false)) << "press of a key already down";
+    EXPECT_TRUE(chord.OnKeyPress(kQ, Qt::Key_Q, false)) << "another key";
+    EXPECT_TRUE(chord.OnKeyPress(kP, Qt::Key_P, true)) << "a repeat once the hold is broken";
 }
 
 // Without scan codes (synthetic events) the keys are known by their Qt key.

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr QSize kScreen{1024, 768};
+// The start screen and the verdict on stderr, shortened so the tests need not sit them out.
+const QString kShortTimings = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,200");
 
 class ChildLockX11 : public X11Fixture {
 protected:
@@ -27,8 +29,8 @@ protected:
         sentinel = home.filePath("sentinel");
     }
 
-    // openbox with only these bindings: Alt+F4 closes, Alt+Tab cycles windows,
-    // Super+Return touches the sentinel file.
+    // openbox with two desktops and only these bindings: Alt+F4 closes, Alt+Tab
+    // cycles windows, Super+Return touches the sentinel file.
     void StartWindowManager()
     {
         const QString rc = home.filePath("rc.xml");
@@ -36,6 +38,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
+  <desktops><number>2</number></desktops>
   <keyboard>
     <keybind key="A-F4"><action name="Close"/></keybind>
     <keybind key="A-Tab"><action name="NextWindow"/></keybind>
@@ -73,9 +76,11 @@ protected:
         return keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed;
     }
 
-    void StartLocked(const QStringList& extra = {})
+    // covered: wait until the lock window covers the screen.
+    void StartLocked(const QStringList& extra = {}, bool covered = true)
     {
-        StartProgram({"--child-lock"}, extra);
+        StartProgram({"--child-lock"}, QStringList{kShortTimings} + extra);
+        if (!covered) return;
         ASSERT_TRUE(WaitFor([&] { return Covered(); })) << "the lock does not cover the screen";
     }
 
@@ -98,6 +103,19 @@ protected:
 
     static bool IsGone(pid_t pid) { return ::kill(pid, 0) == -1 && errno == ESRCH; }
 
+    // The lock window's X id.
+    QString LockWindowId()
+    {
+        XDoTool({"search", "--onlyvisible", "--name", "^Tapstorm$"});
+        return QString::fromLatin1(lastOutput.trimmed());
+    }
+
+    // Holds the chord for `seconds`, auto-repeat and all, then lets go.
+    void HoldChord(const char* seconds)
+    {
+        XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", seconds, "keyup", "p", "shift", "alt", "ctrl"});
+    }
+
     QString sentinel;
     QByteArray errors;
 };
@@ -115,7 +133,7 @@ TEST_F(ChildLockX11, TheWindowManagersKeysDrawAndItsCloseIsRefused)
     XDoTool({"mousemove", "300", "300", "click", "1"});
     const int presses = 2 * 5 + 5 + 1;
     ASSERT_TRUE(Run("wmctrl", {"-c", "Tapstorm"}));
-    // The start screen goes after 5 s; then every pixel is the engine's.
+    // Once the start screen has gone, every pixel is the engine's.
     EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(kScreen, kScreen, presses); }, 12000));
     EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
@@ -135,7 +153,7 @@ TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
     EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
 
     // Held alone for 3.5 s (auto-repeat and all): exits like File Exit.
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    HoldChord("3.5");
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
@@ -197,6 +215,84 @@ TEST_F(ChildLockX11, EndSignalsToTheSupervisorEndTheLock)
     }
 }
 
+// A child sitting on the keyboard: with other keys down the chord never completes.
+TEST_F(ChildLockX11, OtherKeysHeldKeepTheWayOutShut)
+{
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    XDoTool({"keydown", "a", "s", "d", "f", "g"});
+    HoldChord("3.5");
+    EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
+    // Let go of the others: the chord works again.
+    XDoTool({"keyup", "a", "s", "d", "f", "g"});
+    HoldChord("3.5");
+    EXPECT_TRUE(program.waitForFinished(5000));
+}
+
+// A key already down when the lock starts counts as down until it is let go.
+TEST_F(ChildLockX11, AKeyDownBeforeTheLockStartsCounts)
+{
+    StartServer(kScreen);
+    XDoTool({"keydown", "a"});
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    HoldChord("3.5");
+    EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
+    XDoTool({"keyup", "a"});
+}
+
+// While the bar fills, the four keys' auto-repeats draw nothing: a chord held
+// for 2 s and let go leaves exactly the four first presses on the screen.
+TEST_F(ChildLockX11, HoldingTheChordDrawsOnlyItsFirstPresses)
+{
+    StartServer(kScreen);
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    HoldChord("2");
+    EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(kScreen, kScreen, 4); }, 3000));
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
+}
+
+// Whatever another program does to hide the lock, it is back at once,
+// holding the keyboard, and the window manager's binding stays silent.
+TEST_F(ChildLockX11, TakesItselfBack)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& window)> act;
+    } cases[] = {
+        {"another desktop", [&](const QString&) { ASSERT_TRUE(Run("wmctrl", {"-s", "1"})); }},
+        {"show desktop", [&](const QString&) { ASSERT_TRUE(Run("wmctrl", {"-k", "on"})); }},
+        {"minimized", [&](const QString& window) { XDoTool({"windowminimize", window}); }},
+        // An unmapped window loses its grabs; shown anew, it takes them again.
+        {"unmapped", [&](const QString& window) { XDoTool({"windowunmap", window}); }},
+    };
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const QString window = LockWindowId();
+    ASSERT_FALSE(window.isEmpty());
+    const auto shown = [&] {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window.toULong(), &attributes);
+        return attributes.map_state == IsViewable && GrabsHeldByProgram();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(sentinel);
+        c.act(window);
+        QThread::msleep(300);
+        EXPECT_TRUE(WaitFor(shown, 3000));
+        XDoTool({"key", "super+Return"});
+        QThread::msleep(300);
+        EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
+    }
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
+}
+
 // One wide screen split into two RandR monitors: Qt sees two screens.
 TEST_F(ChildLockX11, BothMonitorsAreCoveredAndAClickDrawsWhereItLands)
 {
@@ -222,22 +318,6 @@ TEST_F(ChildLockX11, BothMonitorsAreCoveredAndAClickDrawsWhereItLands)
     }, 12000));
 }
 
-// Unmapping the window loses the grabs; mapped again, it takes them again.
-TEST_F(ChildLockX11, GrabsAgainWhenMappedAgain)
-{
-    StartServer(kScreen);
-    StartWindowManager();
-    StartLocked();
-    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
-    XDoTool({"search", "--onlyvisible", "--name", "^Tapstorm$"});
-    const QString window = QString::fromLatin1(lastOutput.trimmed());
-    ASSERT_FALSE(window.isEmpty());
-    XDoTool({"windowunmap", "--sync", window});
-    EXPECT_TRUE(WaitFor([&] { return !GrabsHeldByProgram(); }, 3000)) << "an unmapped window holds no grab";
-    XDoTool({"windowmap", "--sync", window});
-    EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
-}
-
 // Locked from the File menu, the chord brings the normal window back.
 TEST_F(ChildLockX11, FromTheMenuTheChordReturnsToTheFrame)
 {
@@ -250,7 +330,7 @@ TEST_F(ChildLockX11, FromTheMenuTheChordReturnsToTheFrame)
     XDoTool({"key", "--delay", "100", "alt+f", "l"});
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000)) << "locked";
     EXPECT_FALSE(frameShown());
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    HoldChord("3.5");
     EXPECT_TRUE(WaitFor(frameShown, 5000));
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
     EXPECT_FALSE(GrabsHeldByProgram());
@@ -297,6 +377,31 @@ TEST_F(ChildLockX11, RetriesWhileAnotherClientHoldsTheKeyboard)
     XUngrabKeyboard(display, CurrentTime);
     XSync(display, False);
     EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
+}
+
+// Started with every monitor off, the lock takes the keyboard once one comes
+// on, and says so after it said that it is not locked.
+TEST_F(ChildLockX11, WithNoMonitorItSaysWhenTheKeyboardIsLockedAtLast)
+{
+    StartServer(kScreen);
+    // xrandr reports an error shrinking the screen to nothing, and turns the monitor off all the same.
+    Run("xrandr", {"--output", "screen", "--off"});
+    ASSERT_TRUE(Run("xrandr", {"--listmonitors"}));
+    ASSERT_TRUE(lastOutput.startsWith("Monitors: 0")) << lastOutput.toStdString();
+    StartLocked({}, false);
+    const auto said = [&](const QByteArray& text) {
+        return WaitFor([&] {
+            program.waitForReadyRead(100);
+            errors += program.readAllStandardError();
+            return errors.contains(text);
+        }, 5000);
+    };
+    EXPECT_TRUE(said("child lock: the keyboard is not locked: the lock window is not on the screen yet.\n"))
+        << errors.toStdString();
+    EXPECT_FALSE(GrabsHeldByProgram());
+    Run("xrandr", {"--output", "screen", "--auto"});
+    EXPECT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 3000));
+    EXPECT_TRUE(said("child lock: the keyboard is locked now.\n")) << errors.toStdString();
 }
 
 // Where a grab cannot close the desktop's doors, the program says it is not locked.

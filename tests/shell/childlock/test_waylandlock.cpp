@@ -3,8 +3,13 @@
 // the key draws instead, and a revoke by the compositor shows the paused mark
 // until the lock has asked again and been granted.
 
+#include "resources.h"
 #include "swaysession.h"
 #include "viewfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -62,6 +67,72 @@ TEST_F(WaylandChildLock, SuperReturnDrawsAndARevokeShowsThePausedMarkUntilGrante
     Stop(m_client);
     Type({"-M", "logo", "-k", "Return", "-m", "logo"});
     EXPECT_TRUE(WaitFor([&] { return SentinelExists(); })) << "the control binding never fired";
+}
+
+class WaylandChord : public SwaySession {
+protected:
+    // The chord typed as from a physical keyboard, held `ms`, with `others` held down first.
+    static QStringList HeldChord(const QStringList& others, int ms)
+    {
+        QStringList keys = KeysInPlace();
+        for (const QString& key : others) keys << "-P" << key;
+        keys << "-P" << "Control_L" << "-P" << "Alt_L" << "-P" << "Shift_L" << "-P" << "p" << "-s"
+             << QString::number(ms);
+        return keys;
+    }
+};
+
+TEST_F(WaylandChord, OtherKeysHeldKeepTheWayOutShut)
+{
+    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
+    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
+        << "no light-blue lock window";
+    Type(HeldChord({"a", "s", "d", "f", "g"}, 3500));
+    EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
+    // Held alone, the same chord from the same virtual keyboard ends it.
+    Type(HeldChord({}, 3500));
+    EXPECT_TRUE(m_client.waitForFinished(5000));
+}
+
+// A key down before the lock window has the keyboard counts as down: the
+// compositor lists it when the window gains the keyboard.
+TEST_F(WaylandChord, AKeyDownBeforeTheLockStartsCounts)
+{
+    // One virtual keyboard holds A down meanwhile; another then types the chord.
+    QProcess holder;
+    StartTool(holder, "wtype", KeysInPlace() + QStringList{"-P", "a", "-s", "9000"});
+    QThread::msleep(500);
+    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
+    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
+        << "no light-blue lock window";
+    Type(HeldChord({}, 3500));
+    EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
+    Stop(holder);
+}
+
+// Whether sway shows the program's window full screen, from its tree.
+bool FullScreenInTree(const QJsonObject& node)
+{
+    if (node.value("app_id").toString() == kApplicationId) return node.value("fullscreen_mode").toInt() != 0;
+    for (const char* children : {"nodes", "floating_nodes"})
+        for (const QJsonValue& child : node.value(children).toArray())
+            if (FullScreenInTree(child.toObject())) return true;
+    return false;
+}
+
+// Taken out of full screen, the lock asks for it again at once.
+TEST_F(WaylandChildLock, AsksForFullScreenAgain)
+{
+    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
+    const auto fullScreen = [&] {
+        QByteArray tree;
+        return RunTool("swaymsg", {"-r", "-t", "get_tree"}, &tree) == 0 &&
+               FullScreenInTree(QJsonDocument::fromJson(tree).object());
+    };
+    ASSERT_TRUE(WaitFor(fullScreen));
+    ASSERT_EQ(RunTool("swaymsg", {"fullscreen disable"}), 0);
+    EXPECT_TRUE(WaitFor(fullScreen, 3000));
+    EXPECT_EQ(m_client.state(), QProcess::Running);
 }
 
 }  // namespace
