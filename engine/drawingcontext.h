@@ -85,7 +85,7 @@ private:
 };
 
 struct GlyphMask;
-struct GlyphPreparation;
+class GlyphPreparation;
 
 class CFont : public CGdiObject {
 public:
@@ -130,8 +130,6 @@ public:
     bool IsGlyphReady(unsigned char character) const;
 
 private:
-    void StopPreparing();
-
     std::unique_ptr<QFont> m_font;
     int m_ascent = 0;
     int m_descent = 0;
