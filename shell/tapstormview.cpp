@@ -21,11 +21,6 @@ const CRuntimeClass* CTapstormView::RuntimeClass()
     return &record;
 }
 
-CTapstormView::~CTapstormView()
-{
-    ReleaseCanvas();
-}
-
 void CTapstormView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();

@@ -25,11 +25,6 @@ const CMessageMap* CLockWindow::GetThisMessageMap()
 
 CLockWindow::CLockWindow(QScreen* screen) : m_screen(screen) {}
 
-CLockWindow::~CLockWindow()
-{
-    ReleaseCanvas();
-}
-
 bool CLockWindow::Create(CWnd* parent)
 {
     if (!CWnd::Create(parent)) return false;

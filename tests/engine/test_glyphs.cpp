@@ -13,7 +13,7 @@ namespace {
 
 void MakeFont(CFont& font, int height)
 {
-    ASSERT_TRUE(font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
+    ASSERT_TRUE(CreateGlyphFont(font, height));
 }
 
 // One character drawn with its cell's top-left a quarter cell in from the left,

@@ -25,7 +25,6 @@ public:
         MakeCanvas(dc, screenWidth, screenHeight);
         Wipe();
     }
-    ~CTestPlayView() override { ReleaseCanvas(); }
 
     // What a repaint does: the whole client area light blue.
     void Wipe() { window.Image().fill(PixelFromColour(kBackgroundColour)); }
