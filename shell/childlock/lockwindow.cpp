@@ -2,6 +2,7 @@
 
 #include "framework/paintdc.h"
 #include "overlay.h"
+#include "resources.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -30,7 +31,7 @@ bool CLockWindow::Create(CWnd* parent)
     if (!CWnd::Create(parent)) return false;
     QWidget* widget = Widget();
     widget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    widget->setWindowTitle(QStringLiteral("Tapstorm"));
+    widget->setWindowTitle(QString::fromLatin1(LoadStringResource(AFX_IDS_APP_TITLE)));
     // Lock windows come and go with screens and with the lock; none of them ends the program.
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     if (m_screen) {

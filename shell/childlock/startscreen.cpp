@@ -1,5 +1,7 @@
 #include "startscreen.h"
 
+#include "exitchord.h"
+
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -36,7 +38,8 @@ LockFacts FactsOfThisSession()
 QString StartScreenText(const LockFacts& facts)
 {
     QStringList lines;
-    lines << QStringLiteral("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
+    lines << QStringLiteral("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.")
+                 .arg(ExitChord::kHoldMs / 1000);
     QString always = QStringLiteral("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys");
     if (facts.gnome && facts.session == LockFacts::Session::Wayland)
         always += QStringLiteral("; GNOME's Super+Escape gives the desktop its shortcuts back");

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "childlock/exitchord.h"
 #include "resources.h"
 
 void CCommandLineInfo::Parse(const QStringList& arguments)
@@ -39,7 +40,7 @@ QString UsageText(const QString& program)
                           "from the \"sounds\" folder in the working directory.\n"
                           "FILE is opened as the document (nothing is read from it).\n\n"
                           "      --child-lock  start with the child lock on; to leave, hold "
-                          "Ctrl+Alt+Shift+P for 3 seconds\n"
+                          "Ctrl+Alt+Shift+P for %2 seconds\n"
                           "                    Every screen is covered and every key and click draws. On X11\n"
                           "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
                           "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
@@ -47,7 +48,7 @@ QString UsageText(const QString& program)
                           "                    start screen says what else is open.\n"
                           "  -h, --help        show this help and exit\n"
                           "      --version     show the version and exit\n")
-        .arg(program);
+        .arg(program, QString::number(ExitChord::kHoldMs / 1000));
 }
 
 QString VersionLine()
