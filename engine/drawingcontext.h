@@ -160,8 +160,6 @@ public:
     int SetBkMode(int mode);
     COLORREF SetBkColor(COLORREF colour);
     COLORREF GetBkColor() const { return m_bkColour; }
-    COLORREF GetTextColor() const { return m_textColour; }
-    int GetBkMode() const { return m_bkMode; }
 
     // The colour of one pixel, or CLR_INVALID outside the target or its clip.
     COLORREF GetPixel(int x, int y) const;

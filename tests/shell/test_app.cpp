@@ -1,5 +1,8 @@
 #include "appfixture.h"
+#include "mainframe.h"
 #include "playengine.h"
+#include "tapstormdoc.h"
+#include "tapstormview.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -567,6 +570,28 @@ TEST_F(App, ExitClosesWithoutAsking)
     Command(ID_APP_EXIT);
     EXPECT_FALSE(Frame()->Widget()->isVisible());
     EXPECT_TRUE(boxes.empty());
+}
+
+// File Close closes the frame that shows the document.
+TEST_F(App, FileCloseClosesTheDocumentsFrame)
+{
+    ASSERT_TRUE(Start());
+    Press();
+    Command(ID_FILE_CLOSE);
+    EXPECT_FALSE(Frame()->Widget()->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The document template makes the document, frame and view from these records.
+TEST(RuntimeClassRecords, NameTheirClassesAndMakeThem)
+{
+    EXPECT_STREQ(CTapstormDoc::RuntimeClass()->className, "CTapstormDoc");
+    EXPECT_STREQ(CMainFrame::RuntimeClass()->className, "CMainFrame");
+    EXPECT_STREQ(CTapstormView::RuntimeClass()->className, "CTapstormView");
+    EXPECT_NE(CreateFromRecord<CTapstormDoc>(CTapstormDoc::RuntimeClass()), nullptr);
+    EXPECT_NE(CreateFromRecord<CMainFrame>(CMainFrame::RuntimeClass()), nullptr);
+    EXPECT_NE(CreateFromRecord<CTapstormView>(CTapstormView::RuntimeClass()), nullptr);
+    EXPECT_EQ(CreateFromRecord<CTapstormView>(CMainFrame::RuntimeClass()), nullptr);
 }
 
 TEST_F(App, AboutBoxFromItsTemplate)
