@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -107,12 +108,9 @@ public:
 
     std::vector<std::int16_t> WaitUntil(const std::function<bool(const std::vector<std::int16_t>&)>& done) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        std::vector<std::int16_t> samples = Read();
-        while (!done(samples) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-            samples = Read();
-        }
+        // The caller judges what came, even when it is not what it waited for.
+        std::vector<std::int16_t> samples;
+        (void)QTest::qWaitFor([&] { return done(samples = Read()); }, 20000);
         return samples;
     }
 

@@ -455,10 +455,9 @@ TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
             if (!other.waitForFinished(3000)) other.kill();
             other.waitForFinished(3000);
         });
-        QElapsedTimer timer;
-        timer.start();
-        while (StoredRecentFile(1).toString() != FullPathOf(Path(name)) && timer.elapsed() < 5000) QTest::qWait(50);
-        ASSERT_EQ(StoredRecentFile(1).toString(), FullPathOf(Path(name)));
+        const QString expected = FullPathOf(Path(name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return StoredRecentFile(1).toString() == expected; }, 5000))
+            << StoredRecentFile(1).toString().toStdString();
     };
     QStringList paths;
     for (const char* name : {"x.txt", "a.txt", "w.txt", "b.txt"}) {
