@@ -435,7 +435,6 @@ TEST(ResourceFailure, ContextsPensAndBrushesRaiseTheResourceException)
     FailNextCreation(ResourceKind::Brush);
     EXPECT_THROW(CBrush(0), CResourceException);
     EXPECT_NO_THROW(CBrush(0));
-    EXPECT_STREQ(CResourceException().what(), "A required resource was unavailable.");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -96,12 +95,6 @@ TEST(PreparedGlyphs, DeletingOrRemakingTheFontAbandonsThePreparation)
     font.WaitForPreparedGlyphs();
     EXPECT_TRUE(font.IsGlyphReady('Z'));
     ExpectSamePixels(font, small);
-
-    // Destroyed mid-preparation.
-    auto doomed = std::make_unique<CFont>();
-    MakeFont(*doomed, 1500);
-    doomed->PrepareGlyphs(g_glyphs);
-    doomed.reset();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <set>
+#include <span>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,51 +124,30 @@ TEST_F(App, StartsMaximizedUntitledAndLightBlue)
     EXPECT_EQ(boxes.size(), 0u);
 }
 
-struct MenuItemCase {
-    const char* text;
-    UINT command;
-    bool enabled;
-};
-
+// The menu bar is built from the menu resource (test_menus checks that), and
+// an item is enabled exactly when some command target handles its command.
 TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
 {
     ASSERT_TRUE(Start());
-    const std::vector<std::pair<QString, std::vector<MenuItemCase>>> expected = {
-        {"&File",
-         {{"&New\tCtrl+N", ID_FILE_NEW, true},
-          {"&Open...\tCtrl+O", ID_FILE_OPEN, true},
-          {"&Save\tCtrl+S", ID_FILE_SAVE, true},
-          {"Save &As...", ID_FILE_SAVE_AS, true},
-          {nullptr, 0, true},
-          {"Recent File", ID_FILE_MRU_FILE1, false},
-          {nullptr, 0, true},
-          {"Child &Lock", ID_FILE_CHILD_LOCK, true},
-          {"E&xit", ID_APP_EXIT, true}}},
-        {"&Edit",
-         {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
-          {nullptr, 0, true},
-          {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
-          {"&Copy\tCtrl+C", ID_EDIT_COPY, false},
-          {"&Paste\tCtrl+V", ID_EDIT_PASTE, false}}},
-        {"&Help", {{"&About Tapstorm...", ID_APP_ABOUT, true}}},
-    };
+    const std::set<int> unhandled = {ID_FILE_MRU_FILE1, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+    const std::span<const PopupResource> resource = LoadMenuResource(IDR_MAINFRAME);
     const QList<QAction*> menus = Frame()->MenuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(resource.size()));
     Frame()->UpdateCommandUI();
-    for (int m = 0; m < 3; ++m) {
-        EXPECT_EQ(menus[m]->text(), expected[m].first);
+    for (std::size_t m = 0; m < resource.size(); ++m) {
+        SCOPED_TRACE(resource[m].text);
+        EXPECT_EQ(menus[m]->text(), resource[m].text);
         const QList<QAction*> items = menus[m]->menu()->actions();
-        const auto expectedCount = static_cast<qsizetype>(expected[m].second.size());
-        EXPECT_EQ(items.size(), expectedCount) << expected[m].first.toStdString();
-        for (int i = 0; i < std::min(items.size(), expectedCount); ++i) {
-            const MenuItemCase& item = expected[m].second[i];
-            if (!item.text) {
-                EXPECT_TRUE(items[i]->isSeparator()) << expected[m].first.toStdString() << " item " << i;
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(resource[m].items.size()));
+        for (std::size_t i = 0; i < resource[m].items.size(); ++i) {
+            const MenuItemResource& item = resource[m].items[i];
+            if (item.IsSeparator()) {
+                EXPECT_TRUE(items[i]->isSeparator()) << "item " << i;
                 continue;
             }
             EXPECT_EQ(items[i]->text(), item.text);
-            EXPECT_EQ(items[i]->data().toUInt(), item.command) << item.text;
-            EXPECT_EQ(items[i]->isEnabled(), item.enabled) << item.text;
+            EXPECT_EQ(items[i]->data().toInt(), item.command) << item.text;
+            EXPECT_EQ(items[i]->isEnabled(), !unhandled.contains(item.command)) << item.text;
         }
     }
     EXPECT_FALSE(Frame()->IsCommandEnabled(ID_NEXT_PANE));

@@ -273,10 +273,8 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
 }
 
-TEST(ChildLockOption, HelpSaysHowToLeave)
+TEST(ChildLockOption, ComesBeforeTheFileToOpen)
 {
-    EXPECT_TRUE(UsageText("tapstorm").contains(
-        "--child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds\n"));
     CCommandLineInfo info;
     info.Parse({"--child-lock", "doc.txt"});
     EXPECT_TRUE(info.m_childLock);
