@@ -543,23 +543,19 @@ TEST_F(App, CommandLine)
     }
 }
 
-TEST_F(App, ExitClosesWithoutAsking)
+// Exit, and File Close through the document's own frame, close without asking:
+// the document is never modified.
+TEST_F(App, ExitAndFileCloseCloseTheFrameWithoutAsking)
 {
-    ASSERT_TRUE(Start());
-    Press();
-    Command(ID_APP_EXIT);
-    EXPECT_FALSE(Frame()->Widget()->isVisible());
-    EXPECT_TRUE(boxes.empty());
-}
-
-// File Close closes the frame that shows the document.
-TEST_F(App, FileCloseClosesTheDocumentsFrame)
-{
-    ASSERT_TRUE(Start());
-    Press();
-    Command(ID_FILE_CLOSE);
-    EXPECT_FALSE(Frame()->Widget()->isVisible());
-    EXPECT_TRUE(boxes.empty());
+    for (const int command : {ID_APP_EXIT, ID_FILE_CLOSE}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Start());
+        Press();
+        Command(command);
+        EXPECT_FALSE(Frame()->Widget()->isVisible());
+        EXPECT_TRUE(boxes.empty());
+        Stop();
+    }
 }
 
 // The document template makes the document, frame and view from these records.
