@@ -4,8 +4,9 @@ BUILD_DIR ?= build
 JOBS ?= 2
 SAN_DIR ?= build-sanitize
 DEB_DIR ?= build-deb
+TSAN_DIR ?= build-tsan
 
-.PHONY: all deps build run test bench fuzz translations sanitize install deb clean
+.PHONY: all deps build run test bench fuzz translations sanitize tsan install deb clean
 
 all: build
 
@@ -48,6 +49,17 @@ sanitize:
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
 	  ctest --output-on-failure -j$(JOBS)
 
+# The tests of the code that runs threads of its own (the glyph preparation, the
+# sound thread, the child lock) under ThreadSanitizer. A finding fails its test;
+# tests/sanitizer/tsan.supp, built into every executable, names the ones inside
+# Qt and the system libraries.
+TSAN_TARGETS = tapstorm test_glyphs test_audiooutput test_audiooutput_close test_childlock test_childlock_chord \
+  test_childlock_x11 test_idlelock test_waylandlock
+tsan:
+	cmake -S . -B $(TSAN_DIR) -DTAPSTORM_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(TSAN_DIR) -j$(JOBS) --target $(TSAN_TARGETS)
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) -R '^test_(glyphs|audiooutput.*|childlock.*|idlelock|waylandlock)$$'
+
 install: build
 	cmake --install $(BUILD_DIR)
 
@@ -59,4 +71,4 @@ deb:
 	cd $(DEB_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(TSAN_DIR) $(DEB_DIR)

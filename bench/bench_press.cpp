@@ -33,7 +33,6 @@ public:
         // Steady state: every glyph already rasterised once.
         for (char glyph : std::string_view(g_glyphs)) m_glyphFont.Glyph(static_cast<unsigned char>(glyph));
     }
-    ~CBenchView() override { ReleaseCanvas(); }
 
 protected:
     CWindowSurface* ReactionWindow() override { return &m_window; }
@@ -101,7 +100,7 @@ void BM_GlyphFirstUse(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         CFont font;
-        font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+        CreateGlyphFont(font, height);
         state.ResumeTiming();
         font.Glyph('W');
     }

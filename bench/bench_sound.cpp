@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -203,9 +205,9 @@ int main(int argc, char** argv)
     // Measure the mixer's real work without sounding the speakers, unless told otherwise.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
-    char pattern[] = "/tmp/tapstorm-bench-sound-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    g_scratch = pattern;
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return 1;
+    g_scratch = scratch.path().toStdString();
     WriteLongWav(g_scratch / "huge.wav", 200);
     WriteLongMp3(g_scratch / "long.mp3", 2000);
     WriteNotSound(g_scratch / "huge.bin", 200);
@@ -214,6 +216,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CloseAudioOutput();
-    fs::remove_all(g_scratch);
     return 0;
 }

@@ -164,20 +164,30 @@ private:
     std::shared_ptr<const SoundClip> m_playingClip;
     std::string m_started;
 };
+// Where the process's one sound thread is in its life, which only runs
+// forward: no thread starts after a close, so the device and the mixer never
+// have two owners, not even when the last one was left behind.
+enum class Life {
+    Unborn,      // no request yet: the first one starts the thread
+    Running,
+    Closing,     // CloseAudioOutput is waiting for the thread to close the device and end
+    Closed,      // the thread closed the device and ended; requests are ignored
+    LeftBehind,  // closing stopped waiting for a thread stuck in a file; requests are ignored
+};
 
-// What the callers and the sound thread share, under m_lock. It is never
-// destroyed: a sound thread left stuck in a file at exit may still touch it.
+// What the callers and the sound thread share, under `lock`. It is never
+// destroyed: a sound thread left behind at exit may still touch it.
 struct Shared {
     std::mutex lock;
-    std::condition_variable wake;    // for the sound thread: a request, or the end
+    std::condition_variable wake;      // for the sound thread: a request, or the end
     std::condition_variable caughtUp;  // for the waiters: no request left, or the thread ended
+    Life life = Life::Unborn;
+    std::thread thread;  // started by the first request, joined or detached by the close that ends it
     std::optional<Request> pending;
     bool busy = false;
     std::uint64_t requests = 0;
     // The newest request's number, read by a file being opened to learn that it is no longer wanted.
     std::atomic<std::uint64_t> latest{0};
-    std::uint64_t epoch = 0;  // a sound thread whose epoch is no longer this one ends
-    bool threadEnded = true;
     std::string startedPath;
     std::string alertPath = kThemeBell;
     std::function<void()> displayBell;
@@ -185,8 +195,16 @@ struct Shared {
 };
 
 Shared& g_shared = *new Shared;
-std::mutex g_lifecycle;  // serialises starting and ending the sound thread
-std::thread* g_thread = nullptr;
+
+// Under the lock: whether the sound thread has dealt with every request, or there is none to deal with them.
+bool CaughtUp()
+{
+    switch (g_shared.life) {
+    case Life::Running: return !g_shared.pending && !g_shared.busy;
+    case Life::Closing: return false;
+    default: return true;
+    }
+}
 
 void RingDisplayBellHere()
 {
@@ -208,69 +226,84 @@ void RingDisplayBell()
     }
 }
 
-void RunSoundThread(std::uint64_t epoch)
+// Waits for the next request and takes it; nothing once the thread is to end.
+std::optional<Request> NextRequest(std::unique_lock<std::mutex>& lock)
 {
-    pthread_setname_np(pthread_self(), "tapstorm-sound");
-    SoundPlayer player;
-    std::unique_lock lock(g_shared.lock);
-    for (;;) {
-        g_shared.wake.wait(lock, [&] { return g_shared.pending || g_shared.epoch != epoch; });
-        if (g_shared.epoch != epoch) break;
-        const Request request = std::move(*g_shared.pending);
-        g_shared.pending.reset();
-        g_shared.busy = true;
-        const std::string alertPath = g_shared.alertPath;
-        lock.unlock();
+    g_shared.wake.wait(lock, [] { return g_shared.pending || g_shared.life != Life::Running; });
+    if (g_shared.life != Life::Running) return std::nullopt;
+    std::optional<Request> request = std::move(g_shared.pending);
+    g_shared.pending.reset();
+    g_shared.busy = true;
+    return request;
+}
 
-        const auto abandoned = [number = request.number] { return g_shared.latest.load() != number; };
-        const bool ringBell = player.Play(request, alertPath, abandoned);
-        if (ringBell) RingDisplayBell();
-
-        lock.lock();
-        if (g_shared.epoch != epoch) break;
-        g_shared.startedPath = player.Started();
-        g_shared.busy = false;
-        if (!g_shared.pending) g_shared.caughtUp.notify_all();
-    }
-    // A thread that CloseAudioOutput stopped waiting for leaves the device to
-    // whichever thread came after it, and SDL to the process's end.
-    if (g_shared.epoch != epoch + 1) return;
+// A thread left behind leaves the device and SDL as they are, to the process's end.
+void EndSoundThread(std::unique_lock<std::mutex>& lock, SoundPlayer& player)
+{
+    if (g_shared.life == Life::LeftBehind) return;
     lock.unlock();
     player.Close();
     SDL_TLSCleanup();  // SDL's per-thread error text, kept for threads it did not make
     lock.lock();
-    if (g_shared.epoch != epoch + 1) return;
+    if (g_shared.life == Life::LeftBehind) return;
+    g_shared.life = Life::Closed;
     g_shared.startedPath.clear();
-    g_shared.threadEnded = true;
     g_shared.caughtUp.notify_all();
 }
 
-void EnsureSoundThread()
+void RunSoundThread()
 {
-    const std::lock_guard lifecycle(g_lifecycle);
-    if (g_thread) return;
-    {
-        const std::lock_guard lock(g_shared.lock);
-        g_shared.threadEnded = false;
+    pthread_setname_np(pthread_self(), "tapstorm-sound");
+    SoundPlayer player;
+    std::unique_lock lock(g_shared.lock);
+    while (const std::optional<Request> request = NextRequest(lock)) {
+        const std::string alertPath = g_shared.alertPath;
+        lock.unlock();
+        const auto abandoned = [number = request->number] { return g_shared.latest.load() != number; };
+        const bool ringBell = player.Play(*request, alertPath, abandoned);
+        lock.lock();
+        if (ringBell && g_shared.life == Life::Running) {
+            // Rung before the request counts as dealt with, so a waiter finds the bell posted.
+            lock.unlock();
+            RingDisplayBell();
+            lock.lock();
+        }
+        if (g_shared.life != Life::Running) break;
+        g_shared.startedPath = player.Started();
         g_shared.busy = false;
-        g_thread = new std::thread(RunSoundThread, g_shared.epoch);
+        if (!g_shared.pending) g_shared.caughtUp.notify_all();
     }
-    static const bool closesAtExit = std::atexit(CloseAudioOutput) == 0;
-    (void)closesAtExit;
-    // The thread posts to the application object, so it must end before that object does.
-    static bool closesWithApplication = false;
-    if (!closesWithApplication && QCoreApplication::instance() &&
-        QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    EndSoundThread(lock, player);
+}
+
+// The one teardown, CloseAudioOutput, runs at whichever end comes first: the
+// application object's (the thread posts to that object, so it must end
+// before it) or the process's exit, which can come from inside the event loop
+// with the application object never destroyed.
+void CloseAtTheEnd()
+{
+    std::atexit(CloseAudioOutput);
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         qAddPostRoutine(CloseAudioOutput);
-        closesWithApplication = true;
+}
+
+// Under the lock: starts the sound thread on the first request. Whether requests are taken.
+bool EnsureSoundThread()
+{
+    if (g_shared.life == Life::Unborn) {
+        g_shared.thread = std::thread(RunSoundThread);
+        g_shared.life = Life::Running;
+        CloseAtTheEnd();
     }
+    return g_shared.life == Life::Running;
 }
 
 }  // namespace
 
 namespace {
 
-void HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>& clip)
+// Whether the request was taken: not once the sound thread has been closed.
+bool HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>& clip)
 {
     SoundSink sink;
     {
@@ -279,31 +312,29 @@ void HandToSoundThread(const char* path, const std::shared_ptr<const SoundClip>&
     }
     if (sink) {
         sink(path, clip);
-        return;
+        return true;
     }
-    EnsureSoundThread();
     {
         const std::lock_guard lock(g_shared.lock);
+        if (!EnsureSoundThread()) return false;
         const std::uint64_t number = ++g_shared.requests;
         g_shared.pending = Request{number, path ? std::optional<std::string>(path) : std::nullopt, clip};
         g_shared.latest = number;
     }
     g_shared.wake.notify_one();
+    return true;
 }
 
 }  // namespace
 
 bool PlaySoundA(const char* path, void* /*module*/, unsigned /*flags*/)
 {
-    HandToSoundThread(path, nullptr);
-    return path != nullptr;
+    return HandToSoundThread(path, nullptr) && path != nullptr;
 }
 
 bool PlaySoundClip(std::shared_ptr<const SoundClip> clip)
 {
-    if (!clip) return false;
-    HandToSoundThread(nullptr, clip);
-    return true;
+    return clip && HandToSoundThread(nullptr, clip);
 }
 
 void SetSoundSink(SoundSink sink)
@@ -320,29 +351,24 @@ void SetDisplayBell(std::function<void()> bell)
 
 void CloseAudioOutput()
 {
-    const std::lock_guard lifecycle(g_lifecycle);
-    if (!g_thread) return;
     std::unique_lock lock(g_shared.lock);
-    ++g_shared.epoch;
+    if (g_shared.life == Life::Unborn) g_shared.life = Life::Closed;
+    if (g_shared.life != Life::Running) return;
+    g_shared.life = Life::Closing;
     g_shared.pending.reset();
     g_shared.latest = ++g_shared.requests;  // a file being opened gives up at its next read
     g_shared.wake.notify_all();
-    const bool ended = g_shared.caughtUp.wait_for(lock, kLongestShutdown, [] { return g_shared.threadEnded; });
-    lock.unlock();
-    if (ended) {
-        g_thread->join();
-        delete g_thread;
-    } else {
-        // Stuck in a read the kernel does not give back; exiting must not wait for it.
-        g_thread->detach();
-        delete g_thread;
-        lock.lock();
-        ++g_shared.epoch;
-        g_shared.startedPath.clear();
-        g_shared.busy = false;
-        g_shared.threadEnded = true;
+    if (g_shared.caughtUp.wait_for(lock, kLongestShutdown, [] { return g_shared.life == Life::Closed; })) {
+        lock.unlock();
+        g_shared.thread.join();
+        return;
     }
-    g_thread = nullptr;
+    // Stuck in a read the kernel does not give back; exiting must not wait for it.
+    g_shared.life = Life::LeftBehind;
+    g_shared.startedPath.clear();
+    g_shared.busy = false;
+    g_shared.caughtUp.notify_all();
+    g_shared.thread.detach();
 }
 
 bool WaitForSoundThread(std::chrono::milliseconds limit)
@@ -350,9 +376,7 @@ bool WaitForSoundThread(std::chrono::milliseconds limit)
     bool caughtUp = false;
     {
         std::unique_lock lock(g_shared.lock);
-        caughtUp = g_shared.caughtUp.wait_for(lock, limit, [] {
-            return g_shared.threadEnded || (!g_shared.pending && !g_shared.busy);
-        });
+        caughtUp = g_shared.caughtUp.wait_for(lock, limit, CaughtUp);
     }
     if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     return caughtUp;

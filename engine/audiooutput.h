@@ -3,7 +3,9 @@
 //
 // One sound thread owns the audio device and every mixer call; the calls below
 // only hand it requests, so no file, however large, slow or strange, and no
-// audio device, however slow to open, ever holds up the caller.
+// audio device, however slow to open, ever holds up the caller. The process
+// has at most one such thread in its life: the first request starts it and
+// closing ends it for good.
 
 #include <chrono>
 #include <functional>
@@ -25,7 +27,8 @@ constexpr unsigned SND_ASYNC = 0x0001;
 // first use; without one the program stays silent (one line on stderr).
 // A null path only stops the current sound. Only SND_ASYNC behaviour exists;
 // module is ignored. Returns whether a file was asked for: whether it started
-// shows only later (StartedSoundPath).
+// shows only later (StartedSoundPath). After CloseAudioOutput nothing is asked
+// for and nothing plays.
 bool PlaySoundA(const char* path, void* module, unsigned flags);
 
 // A sound held in memory: a whole RIFF WAV file, and a name to report it by.
@@ -45,16 +48,19 @@ bool PlaySoundClip(std::shared_ptr<const SoundClip> clip);
 // the sound thread.
 void SetDisplayBell(std::function<void()> bell);
 
-// Stops the sound, closes the audio device and ends the sound thread; the next
-// PlaySoundA starts them again. A sound thread stuck in a file for more than
-// two seconds is left behind rather than waited for. Runs by itself when the
-// QCoreApplication is destroyed and when the process exits.
+// Stops the sound, closes the audio device and ends the sound thread, for the
+// rest of the process. A sound thread stuck in a file for more than two seconds
+// is left behind rather than waited for; it touches neither the device nor the
+// mixer again. Runs by itself at whichever comes first: the destruction of the
+// QCoreApplication that existed when the thread started, or the process's exit.
+// Calls after the first do nothing.
 void CloseAudioOutput();
 
 // Seams for tests.
 // Waits until the sound thread has dealt with every request made so far, at
 // most `limit`, then rings on this thread the display bells posted to it;
-// returns whether the sound thread caught up.
+// returns whether the sound thread caught up (at once when there is none).
+// A test that needs a device opened afresh runs in a process of its own.
 bool WaitForSoundThread(std::chrono::milliseconds limit = std::chrono::seconds(20));
 // The path of the file the latest request started (the requested file, the
 // alert sound, or a clip's name); empty when nothing started or after CloseAudioOutput.

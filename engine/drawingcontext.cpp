@@ -1,31 +1,13 @@
 #include "drawingcontext.h"
 
+#include "glyphs.h"
 #include "windowsurface.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <new>
-#include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
-#include <vector>
-
-// One character rasterised once without antialiasing, kept as runs of set
-// pixels per row: a screen-tall glyph then costs a few kilobytes, and drawing
-// it is a handful of row fills.
-struct GlyphMask {
-    int advance = 0;
-    RECT bounds{};                      // ink, relative to the cell's top-left; empty when blank
-    std::vector<std::uint32_t> rowRuns; // per ink row, its first index into runs; one extra at the end
-    std::vector<std::int32_t> runs;     // pairs of left and exclusive right, relative to the cell's left
-};
 
 namespace {
 
@@ -133,140 +115,7 @@ Span EllipseRow(const RECT& r, int y)
     return Span{static_cast<int>(std::max<long long>(left, r.left)), static_cast<int>(std::min<long long>(right, r.right))};
 }
 
-// --- glyphs --------------------------------------------------------------------
-
-QFont::StyleHint StyleHintFor(std::uint8_t pitchAndFamily)
-{
-    switch (pitchAndFamily & 0xF0) {
-    case 0x10: return QFont::Serif;       // roman
-    case 0x20: return QFont::SansSerif;   // swiss
-    case 0x30: return QFont::Monospace;   // modern
-    case 0x40: return QFont::Cursive;     // script
-    case 0x50: return QFont::Decorative;  // decorative
-    default: return QFont::AnyStyle;
-    }
-}
-
-// Everything a QFont is made from. A QFont must not be used by two threads at
-// once, so the preparing thread makes its own from this description.
-struct FontSettings {
-    QString family;
-    QFont::StyleHint styleHint = QFont::AnyStyle;
-    QFont::Weight weight = QFont::Normal;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    int pixelSize = 16;
-};
-
-QFont FontFrom(const FontSettings& settings)
-{
-    QFont font(settings.family);
-    font.setStyleHint(settings.styleHint, QFont::NoAntialias);
-    font.setWeight(settings.weight);
-    font.setItalic(settings.italic);
-    font.setUnderline(settings.underline);
-    font.setStrikeOut(settings.strikeOut);
-    font.setKerning(false);
-    font.setPixelSize(settings.pixelSize);
-    return font;
-}
-
-FontSettings SettingsOf(const QFont& font)
-{
-    return FontSettings{font.family(), font.styleHint(), font.weight(), font.italic(), font.underline(), font.strikeOut(),
-                        font.pixelSize()};
-}
-
-int CellOf(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    return metrics.ascent() + metrics.descent();
-}
-
-// The largest pixel size whose cell is at most `cell` pixels tall (at least 1).
-void FitCell(QFont& font, int cell)
-{
-    font.setPixelSize(cell);
-    const int measured = std::max(1, CellOf(font));
-    int size = std::max(1, static_cast<int>(static_cast<long long>(cell) * cell / measured));
-    font.setPixelSize(size);
-    for (int step = 0; step < 16 && size > 1 && CellOf(font) > cell; ++step) font.setPixelSize(--size);
-    for (int step = 0; step < 16; ++step) {
-        font.setPixelSize(size + 1);
-        if (CellOf(font) > cell) break;
-        ++size;
-    }
-    font.setPixelSize(size);
-}
-
-std::unique_ptr<GlyphMask> RasteriseGlyph(const QFont& font, int ascent, int descent, unsigned char character)
-{
-    auto glyph = std::make_unique<GlyphMask>();
-    const QString text(QChar::fromLatin1(static_cast<char>(character)));
-    const QFontMetrics metrics(font);
-    glyph->advance = metrics.horizontalAdvance(text);
-
-    // Render only around the character's own ink box, which may stray outside
-    // the cell (overhangs, accents); the margin covers rounding of the metrics.
-    const QRect ink = metrics.boundingRect(text.front()).translated(0, ascent);
-    const int margin = 2 + (ascent + descent) / 16;
-    const QRect area = (ink.isEmpty() ? QRect(0, 0, 1, 1) : ink).adjusted(-margin, -margin, margin, margin);
-    // One byte a pixel: a screen-tall glyph's canvas is megapixels, and
-    // filling and scanning it is most of the cost. Ink is drawn white without
-    // antialiasing, so a pixel is either 0 or has its top bit set.
-    QImage canvas(area.size(), QImage::Format_Grayscale8);
-    if (canvas.isNull()) return glyph;
-    canvas.fill(0);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawText(QPoint(-area.left(), ascent - area.top()), text);
-    }
-
-    RECT bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    std::vector<std::uint32_t> rowRuns;
-    const int width = canvas.width();
-    for (int y = 0; y < canvas.height(); ++y) {
-        const std::uint8_t* row = canvas.constScanLine(y);
-        const std::size_t before = glyph->runs.size();
-        for (int x = 0; x < width;) {
-            // Skip blank stretches eight pixels at a time.
-            std::uint64_t eight = 0;
-            if (x + 8 <= width && (std::memcpy(&eight, row + x, 8), (eight & 0x8080808080808080u) == 0)) {
-                x += 8;
-                continue;
-            }
-            if (!(row[x] & 0x80u)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && (row[x] & 0x80u)) ++x;
-            glyph->runs.push_back(start + area.left());
-            glyph->runs.push_back(x + area.left());
-            bounds.left = std::min(bounds.left, start + area.left());
-            bounds.right = std::max(bounds.right, x + area.left());
-        }
-        if (glyph->runs.size() != before) {
-            bounds.top = std::min(bounds.top, y + area.top());
-            bounds.bottom = y + area.top() + 1;
-        }
-        rowRuns.push_back(static_cast<std::uint32_t>(before));
-    }
-    if (glyph->runs.empty()) return glyph;
-    glyph->bounds = bounds;
-    // Keep only the ink rows' entries, plus the end marker.
-    const int first = bounds.top - area.top();
-    const int last = bounds.bottom - area.top();
-    glyph->rowRuns.assign(rowRuns.begin() + first, rowRuns.begin() + last);
-    glyph->rowRuns.push_back(static_cast<std::uint32_t>(glyph->runs.size()));
-    glyph->runs.shrink_to_fit();
-    return glyph;
-}
+// --- text ------------------------------------------------------------------------
 
 // Paints the glyph with its cell's top-left at (x, y), inside clip.
 RECT PaintGlyph(QImage& image, const RECT& clip, const GlyphMask& glyph, long long x, long long y, std::uint32_t pixel)
@@ -299,91 +148,6 @@ const CFont& SystemFont()
 
 }  // namespace
 
-// Glyphs rasterised on a thread of their own. Each glyph has one owner at a
-// time: the thread while it makes it, this record once published in its
-// slot, and the font once taken. A slot holds nullptr until published, the
-// glyph, or the taken mark once the font has claimed the character; the
-// thread publishes only into an empty slot, so the font and the thread never
-// both keep a glyph, and never wait for one another.
-struct GlyphPreparation {
-    GlyphPreparation(FontSettings settings, int ascent, int descent, std::string characters)
-        : m_settings(std::move(settings)), m_ascent(ascent), m_descent(descent), m_characters(std::move(characters)),
-          m_thread([this] { Run(); })
-    {
-    }
-
-    ~GlyphPreparation()
-    {
-        Abandon();
-        for (auto& slot : m_slots) {
-            GlyphMask* glyph = slot.load(std::memory_order_acquire);
-            if (glyph != TakenMark()) delete glyph;
-        }
-    }
-
-    GlyphPreparation(const GlyphPreparation&) = delete;
-    GlyphPreparation& operator=(const GlyphPreparation&) = delete;
-
-    // The prepared glyph, or nullptr when it is not ready; either way the
-    // character is the caller's from now on.
-    std::unique_ptr<GlyphMask> Take(unsigned char character)
-    {
-        GlyphMask* glyph = m_slots[character].exchange(TakenMark(), std::memory_order_acq_rel);
-        return std::unique_ptr<GlyphMask>(glyph == TakenMark() ? nullptr : glyph);
-    }
-
-    bool IsReady(unsigned char character) const
-    {
-        const GlyphMask* glyph = m_slots[character].load(std::memory_order_acquire);
-        return glyph && glyph != TakenMark();
-    }
-
-    void Wait()
-    {
-        if (m_thread.joinable()) m_thread.join();
-    }
-
-    // Stops after the glyph in progress and waits for that.
-    void Abandon()
-    {
-        m_abandoned.store(true, std::memory_order_release);
-        Wait();
-    }
-
-private:
-    static GlyphMask* TakenMark()
-    {
-        static GlyphMask mark;
-        return &mark;
-    }
-
-    void Run()
-    {
-        try {
-            // Made, used and destroyed on this thread: Qt keeps a thread's font engines to itself.
-            const QFont font = FontFrom(m_settings);
-            for (char character : m_characters) {
-                if (m_abandoned.load(std::memory_order_acquire)) return;
-                auto& slot = m_slots[static_cast<unsigned char>(character)];
-                if (slot.load(std::memory_order_acquire)) continue;
-                std::unique_ptr<GlyphMask> glyph = RasteriseGlyph(font, m_ascent, m_descent, static_cast<unsigned char>(character));
-                GlyphMask* expected = nullptr;
-                if (slot.compare_exchange_strong(expected, glyph.get(), std::memory_order_acq_rel)) glyph.release();
-            }
-        } catch (const std::bad_alloc&) {
-            // Whatever was not prepared is rasterised on first use instead.
-        }
-    }
-
-    const FontSettings m_settings;
-    const int m_ascent;
-    const int m_descent;
-    const std::string m_characters;
-    std::array<std::atomic<GlyphMask*>, 256> m_slots{};
-    std::atomic<bool> m_abandoned{false};
-    std::thread m_thread;  // last, so it starts once everything it reads is made
-};
-
 void FailNextCreation(ResourceKind kind)
 {
     g_failNext[static_cast<int>(kind)] = true;
@@ -405,7 +169,7 @@ bool CSolidObject::DeleteObject()
     return was;
 }
 
-// --- bitmaps and fonts --------------------------------------------------------
+// --- bitmaps -------------------------------------------------------------------
 
 bool CBitmap::CreateCompatibleBitmap(CDC* /*compatibleWith*/, int width, int height)
 {
@@ -423,99 +187,6 @@ bool CBitmap::DeleteObject()
     const bool was = m_image != nullptr;
     m_image.reset();
     return was;
-}
-
-CFont::CFont() = default;
-
-CFont::~CFont()
-{
-    StopPreparing();
-}
-
-bool CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight,
-                        std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut,
-                        std::uint8_t /*charSet*/, std::uint8_t /*outPrecision*/, std::uint8_t /*clipPrecision*/,
-                        std::uint8_t /*quality*/, std::uint8_t pitchAndFamily, const char* faceName)
-{
-    DeleteObject();
-    // Beyond this a single glyph would need more memory than any screen justifies.
-    constexpr int kLargestCell = 16384;
-    if (height > kLargestCell || height < -kLargestCell) return false;
-
-    FontSettings settings;
-    settings.family = QString::fromLatin1(faceName ? faceName : "");
-    settings.styleHint = StyleHintFor(pitchAndFamily);
-    settings.weight = static_cast<QFont::Weight>(weight <= 0 ? 400 : std::min(weight, 1000));
-    settings.italic = italic != 0;
-    settings.underline = underline != 0;
-    settings.strikeOut = strikeOut != 0;
-    auto font = std::make_unique<QFont>(FontFrom(settings));
-    if (height > 0) {
-        FitCell(*font, height);
-    } else {
-        font->setPixelSize(height < 0 ? -height : 16);
-    }
-    const QFontMetrics metrics(*font);
-    m_ascent = metrics.ascent();
-    m_descent = metrics.descent();
-    // Whole pixel sizes cannot hit every cell height; the pixel or two left
-    // over goes to the leading above the characters, so the cell is exact.
-    if (height > 0) m_ascent = std::max(m_ascent, height - m_descent);
-    m_font = std::move(font);
-    return true;
-}
-
-bool CFont::DeleteObject()
-{
-    StopPreparing();
-    const bool was = m_font != nullptr;
-    m_font.reset();
-    m_ascent = m_descent = 0;
-    for (auto& glyph : m_glyphs) glyph.reset();
-    return was;
-}
-
-const GlyphMask& CFont::Glyph(unsigned char character) const
-{
-    static const GlyphMask blank;
-    if (!m_font) return blank;
-    auto& glyph = m_glyphs[character];
-    if (glyph) return *glyph;
-    if (m_preparation) glyph = m_preparation->Take(character);
-    if (!glyph) glyph = RasteriseGlyph(*m_font, m_ascent, m_descent, character);
-    return *glyph;
-}
-
-void CFont::PrepareGlyphs(std::string_view characters)
-{
-    StopPreparing();
-    if (!m_font) return;
-    std::string wanted;
-    for (char character : characters)
-        if (!m_glyphs[static_cast<unsigned char>(character)]) wanted += character;
-    if (wanted.empty()) return;
-    try {
-        m_preparation = std::make_unique<GlyphPreparation>(SettingsOf(*m_font), m_ascent, m_descent, std::move(wanted));
-    } catch (const std::system_error&) {
-        // No thread to be had: every glyph is rasterised on first use, as without a preparation.
-    }
-}
-
-void CFont::WaitForPreparedGlyphs()
-{
-    if (m_preparation) m_preparation->Wait();
-}
-
-bool CFont::IsGlyphReady(unsigned char character) const
-{
-    return m_glyphs[character] || (m_preparation && m_preparation->IsReady(character));
-}
-
-void CFont::StopPreparing()
-{
-    if (!m_preparation) return;
-    m_preparation->Abandon();
-    m_preparation.reset();
 }
 
 // --- contexts -------------------------------------------------------------------

@@ -85,7 +85,7 @@ private:
 };
 
 struct GlyphMask;
-struct GlyphPreparation;
+class GlyphPreparation;
 
 class CFont : public CGdiObject {
 public:
@@ -130,8 +130,6 @@ public:
     bool IsGlyphReady(unsigned char character) const;
 
 private:
-    void StopPreparing();
-
     std::unique_ptr<QFont> m_font;
     int m_ascent = 0;
     int m_descent = 0;
@@ -162,8 +160,6 @@ public:
     int SetBkMode(int mode);
     COLORREF SetBkColor(COLORREF colour);
     COLORREF GetBkColor() const { return m_bkColour; }
-    COLORREF GetTextColor() const { return m_textColour; }
-    int GetBkMode() const { return m_bkMode; }
 
     // The colour of one pixel, or CLR_INVALID outside the target or its clip.
     COLORREF GetPixel(int x, int y) const;

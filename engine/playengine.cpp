@@ -53,6 +53,11 @@ char GlyphOfTyped(char typed)
 
 }  // namespace
 
+bool CreateGlyphFont(CFont& font, int height)
+{
+    return font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+}
+
 ShapeKind RandomShapeKind()
 {
     return static_cast<ShapeKind>(Draw(3));
@@ -70,6 +75,11 @@ RECT RandomBox(int width, int height)
     const int w = Draw(static_cast<long long>(width) - left - 16);
     const int h = Draw(static_cast<long long>(height) - top - 16);
     return RECT{left, top, left + w + 16, top + h + 16};
+}
+
+CPlayEngine::~CPlayEngine()
+{
+    ReleaseCanvas();
 }
 
 void CPlayEngine::ReactToPress()
@@ -214,7 +224,7 @@ void CPlayEngine::MakeCanvas(CDC& windowDC, int width, int height)
     m_canvasDC.SelectObject(&m_canvasBitmap);
     m_canvasDC.SelectStockObject(BLACK_BRUSH);
     m_canvasDC.PatBlt(0, 0, width, height, PATCOPY);
-    m_glyphFont.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+    CreateGlyphFont(m_glyphFont, height);
     m_glyphFont.PrepareGlyphs(g_glyphs);
     m_canvasDC.GetBoundsRect(nullptr, DCB_RESET);
 }

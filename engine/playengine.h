@@ -14,6 +14,11 @@ extern const char g_glyphs[37];
 // The colour a play window is wiped to on every repaint: light blue.
 inline constexpr COLORREF kBackgroundColour = 0x00FF8080;
 
+// Makes `font` the glyph font with a character cell `height` pixels tall:
+// Helvetica, or the nearest sans-serif face, at normal weight. False when the
+// font cannot be made (see CFont::CreateFontA).
+bool CreateGlyphFont(CFont& font, int height);
+
 // What a press draws, numbered as the random draw picks it.
 enum class ShapeKind { Glyph, Box, Ellipse };
 
@@ -27,7 +32,10 @@ RECT RandomBox(int width, int height);
 
 class CPlayEngine {
 public:
-    virtual ~CPlayEngine() = default;
+    // Releases the canvas, as ReleaseCanvas does, so no subclass has to. A
+    // subclass that lists CPlayEngine after its window base has the canvas
+    // released before the window goes.
+    virtual ~CPlayEngine();
 
     // One complete reaction to one press (kind, route, shape, composite, sound).
     void ReactToPress();

@@ -227,8 +227,12 @@ inline constexpr char kApplicationId[] = "org.tapstorm.Tapstorm";
 // application's title names the settings file within it.
 inline constexpr char kSettingsOrganisation[] = "Local AppWizard-Generated Applications";
 
-// The images of the program's window and desktop icon, one design at every theme
-// size (16 to 256 px), smallest first; the About box keeps icon 128.
+// The sizes in pixels the application icon is rendered at for the icon theme,
+// smallest first: the build's one list of them.
+std::span<const int> ApplicationIconSizes();
+
+// The images of the program's window and desktop icon, one design at every
+// ApplicationIconSizes size, smallest first; the About box keeps icon 128.
 QList<QImage> LoadApplicationIconImages();
 
 // ---- Version block -------------------------------------------------------------

@@ -8,17 +8,17 @@ constexpr VersionStringResource kVersionStrings[] = {
     {"Comments", "A keyboard and mouse toy for small children"},
     {"CompanyName", "Tapstorm"},
     {"FileDescription", "Tapstorm MFC Application"},
-    {"FileVersion", "1, 0, 0, 1"},
+    {"FileVersion", TAPSTORM_VERSION_COMMAS},
     {"InternalName", "Tapstorm"},
     {"LegalCopyright", "Copyright (C) 2026 Tapstorm"},
     {"OriginalFilename", "Tapstorm.EXE"},
     {"ProductName", "Tapstorm Application"},
-    {"ProductVersion", "1, 0, 0, 1"},
+    {"ProductVersion", TAPSTORM_VERSION_COMMAS},
 };
 
 constexpr VersionResource kVersion = {
-    {1, 0, 0, 1},
-    {1, 0, 0, 1},
+    {TAPSTORM_VERSION_PARTS},
+    {TAPSTORM_VERSION_PARTS},
     0x3F,
     0,
     VOS__WINDOWS32,

@@ -8,15 +8,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-mixer-dev libespeak-ng-dev espeak-ng-data
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-urw-base35 fontconfig
   sound-theme-freedesktop
   xvfb xdotool x11-apps x11-utils libx11-dev
   sox libsox-fmt-all
   openbox wmctrl x11-xserver-utils libxcb1-dev xauth
-  sway cage xwayland wtype grim wayland-utils qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
-  dbus dbus-x11
-  dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin qt6-svg-dev netpbm
+  sway cage xwayland wtype grim qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
+  dbus
+  dpkg-dev fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin netpbm
 )
 
 missing=()

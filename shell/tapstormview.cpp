@@ -28,11 +28,6 @@ const CRuntimeClass* CTapstormView::RuntimeClass()
     return &record;
 }
 
-CTapstormView::~CTapstormView()
-{
-    ReleaseCanvas();
-}
-
 void CTapstormView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();

@@ -12,8 +12,6 @@
 class CTapstormView : public CView, public CPlayEngine {
 public:
     CTapstormView() = default;
-    // Releases the font and the canvas context, then the canvas bitmap.
-    ~CTapstormView() override;
 
     // Makes a screen-sized black canvas and a screen-tall glyph font, reseeds
     // the random source from the clock and scans the sounds folder again.

@@ -2,6 +2,7 @@
 
 #include "framework/paintdc.h"
 #include "overlay.h"
+#include "resources.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -30,17 +31,12 @@ const CMessageMap* CLockWindow::GetThisMessageMap()
 
 CLockWindow::CLockWindow(QScreen* screen) : m_screen(screen) {}
 
-CLockWindow::~CLockWindow()
-{
-    ReleaseCanvas();
-}
-
 bool CLockWindow::Create(CWnd* parent)
 {
     if (!CWnd::Create(parent)) return false;
     QWidget* widget = Widget();
     widget->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    widget->setWindowTitle(QStringLiteral("Tapstorm"));
+    widget->setWindowTitle(QString::fromLatin1(LoadStringResource(AFX_IDS_APP_TITLE)));
     // Lock windows come and go with screens and with the lock; none of them ends the program.
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     if (m_screen) {

@@ -20,7 +20,6 @@ class ProgressMark;
 class CLockWindow : public CWnd, public CPlayEngine {
 public:
     explicit CLockWindow(QScreen* screen);
-    ~CLockWindow() override;
 
     // Makes the borderless top-level widget on the window's screen.
     bool Create(CWnd* parent) override;

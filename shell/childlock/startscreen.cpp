@@ -1,5 +1,7 @@
 #include "startscreen.h"
 
+#include "exitchord.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
@@ -67,7 +69,8 @@ QStringList DesktopKeyboardLines(const LockFacts& facts)
 QString StartScreenText(const LockFacts& facts)
 {
     QStringList lines;
-    lines << ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.");
+    lines << ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.")
+                 .arg(ExitChord::kHoldMs / 1000);
     lines << (facts.ownSession ? OwnSessionKeyboardLines() : DesktopKeyboardLines(facts));
     if (facts.powerKeysClosed)
         lines << ChildLock::tr("The power and sleep keys are closed.");

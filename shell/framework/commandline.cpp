@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "childlock/exitchord.h"
 #include "resources.h"
 
 #include <QCoreApplication>
@@ -92,11 +93,11 @@ constexpr const char* kUsageParts[] = {
     QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [--] [FILE]\n"),
     QT_TRANSLATE_NOOP("CommandLine",
                       "A keyboard-and-mouse toy: every key or click draws a shape and plays a sound\n"
-                      "from the \"sounds\" folder in the working directory.\n"
+                      "from a \"sounds\" folder (see the manual page for where it is looked for).\n"
                       "FILE is opened as the document (nothing is read from it).\n\n"),
     QT_TRANSLATE_NOOP("CommandLine",
                       "      --child-lock  start with the child lock on; to leave, hold "
-                      "Ctrl+Alt+Shift+P for 3 seconds\n"
+                      "Ctrl+Alt+Shift+P for %2 seconds\n"
                       "                    Every screen is covered and every key and click draws. On X11\n"
                       "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
                       "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
@@ -122,7 +123,7 @@ QString UsageText(const QString& program)
 {
     QString text;
     for (const char* part : kUsageParts) text += QCoreApplication::translate("CommandLine", part);
-    return text.arg(program);
+    return text.arg(program, QString::number(ExitChord::kHoldMs / 1000));
 }
 
 QString VersionLine()

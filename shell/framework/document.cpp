@@ -112,5 +112,5 @@ void CDocument::OnFileSaveAs()
 void CDocument::OnFileClose()
 {
     if (!SaveModified()) return;
-    if (AfxGetApp() && AfxGetApp()->m_pMainWnd) AfxGetApp()->m_pMainWnd->Widget()->close();
+    if (m_frame) m_frame->Widget()->close();
 }

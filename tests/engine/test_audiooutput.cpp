@@ -14,6 +14,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -28,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -108,12 +112,9 @@ public:
 
     std::vector<std::int16_t> WaitUntil(const std::function<bool(const std::vector<std::int16_t>&)>& done) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        std::vector<std::int16_t> samples = Read();
-        while (!done(samples) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-            samples = Read();
-        }
+        // The caller judges what came, even when it is not what it waited for.
+        std::vector<std::int16_t> samples;
+        (void)QTest::qWaitFor([&] { return done(samples = Read()); }, 20000);
         return samples;
     }
 
@@ -131,6 +132,7 @@ private:
     std::uintmax_t m_offset = 0;
 };
 
+std::unique_ptr<QTemporaryDir> g_room;
 fs::path g_folder;
 
 std::string CurrentDirectory()
@@ -143,9 +145,9 @@ class AudioOutputTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/tapstorm-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        g_folder = pattern;
+        g_room = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(g_room->isValid());
+        g_folder = g_room->path().toStdString();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", Output().c_str(), 1);
     }
@@ -153,8 +155,7 @@ protected:
     static void TearDownTestSuite()
     {
         CloseAudioOutput();
-        std::error_code ignored;
-        fs::remove_all(g_folder, ignored);
+        g_room.reset();
     }
 
     static fs::path Output() { return g_folder / "output.raw"; }
@@ -676,14 +677,40 @@ TEST_F(AudioOutputTest, EmptyCatalogueTakesTheDrawAndPlaysNothing)
     EXPECT_EQ(m_bells, 0);
 }
 
-TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
+// Cases about the device's first opening. A process opens its output once and
+// closing ends it for good, so ctest runs each of these in a process of its own
+// (--gtest_filter=FirstOpening.<case>); among other tests they are skipped.
+class FirstOpening : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (testing::UnitTest::GetInstance()->test_to_run_count() != 1) GTEST_SKIP() << "needs a process of its own";
+        ASSERT_TRUE(m_room.isValid());
+        WriteTone(m_tone, 440, 10000, 0.5);
+        SetDisplayBell([this] { ++m_bells; });
+    }
+
+    void TearDown() override { SetDisplayBell(nullptr); }
+
+    // Asks for the file and waits for the sound thread; true when that file started.
+    static bool Play(const fs::path& path)
+    {
+        const bool asked = PlaySoundA(path.c_str(), nullptr, SND_ASYNC);
+        EXPECT_TRUE(WaitForSoundThread()) << "the sound thread is stuck on " << path;
+        return asked && StartedSoundPath() == path.string();
+    }
+
+    QTemporaryDir m_room;
+    int m_bells = 0;
+    const fs::path m_tone = fs::path(m_room.path().toStdString()) / "tone440.wav";
+};
+
+TEST_F(FirstOpening, WithoutADeviceStaysSilentSaysSoOnceAndClosesForGood)
 {
-    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
-    CloseAudioOutput();
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(Play(tone));
+        EXPECT_FALSE(Play(m_tone));
         EXPECT_FALSE(Play("readme.txt"));
     }
     const std::string said = testing::internal::GetCapturedStderr();
@@ -692,26 +719,28 @@ TEST_F(AudioOutputTest, WithoutADeviceStaysSilentAndSaysSoOnce)
     EXPECT_EQ(m_bells, 0);
     EXPECT_EQ(StartedSoundPath(), "");
 
+    // A device that would open now is never tried: the output is closed for the rest of the process.
     CloseAudioOutput();
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    EXPECT_TRUE(Play(tone));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(PlaySoundA(m_tone.c_str(), nullptr, SND_ASYNC));
+    EXPECT_TRUE(WaitForSoundThread(0ms));
+    EXPECT_EQ(StartedSoundPath(), "");
+    CloseAudioOutput();
 }
 
-TEST_F(AudioOutputTest, OpeningTheDeviceLeavesTheProcessSignalsAlone)
+TEST_F(FirstOpening, OpeningTheDeviceLeavesTheProcessSignalsAlone)
 {
-    const fs::path tone = Tone("tone440.wav", 440, 10000, 0.5);
-    CloseAudioOutput();
     const auto handler = [](int signal) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);
         return action.sa_handler;
     };
-    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    const int watched[] = {SIGINT, SIGTERM, SIGHUP};
     std::vector<void (*)(int)> before;
-    for (int signal : signals) before.push_back(handler(signal));
-    ASSERT_TRUE(Play(tone));
-    for (std::size_t i = 0; i < std::size(signals); ++i) {
-        EXPECT_EQ(handler(signals[i]), before[i]) << "signal " << signals[i];
+    for (int signal : watched) before.push_back(handler(signal));
+    ASSERT_TRUE(Play(m_tone));
+    for (std::size_t i = 0; i < std::size(watched); ++i) {
+        EXPECT_EQ(handler(watched[i]), before[i]) << "signal " << watched[i];
     }
 }
 

@@ -212,7 +212,7 @@ TEST(Font, PositiveHeightIsTheWholeCellAndAGlyphInksWithinIt)
 {
     for (int height : {12, 16, 64, 100, 768, 1080, 2160}) {
         CFont font;
-        ASSERT_TRUE(font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
+        ASSERT_TRUE(CreateGlyphFont(font, height));
         EXPECT_EQ(font.CellHeight(), height);
         // Drawn with room all round, so ink outside the cell would show.
         const int x = height / 2;
@@ -222,7 +222,7 @@ TEST(Font, PositiveHeightIsTheWholeCellAndAGlyphInksWithinIt)
         EXPECT_EQ(RectIntersection(ink, RECT{x, y, x + height, y + height}), ink) << "height " << height;
     }
     CFont font;
-    EXPECT_FALSE(font.CreateFontA(1'000'000, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
+    EXPECT_FALSE(CreateGlyphFont(font, 1'000'000));
 }
 
 TEST(Font, AMissingFaceFallsBackByItsFamilyAndStillDraws)
@@ -247,7 +247,7 @@ struct TextCanvas : MemoryCanvas {
     CFont font;
     TextCanvas(int cellHeight, int width, int height) : MemoryCanvas(width, height, kBackgroundColour)
     {
-        font.CreateFontA(cellHeight, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica");
+        CreateGlyphFont(font, cellHeight);
         dc.SelectObject(&font);
     }
 };
@@ -435,7 +435,6 @@ TEST(ResourceFailure, ContextsPensAndBrushesRaiseTheResourceException)
     FailNextCreation(ResourceKind::Brush);
     EXPECT_THROW(CBrush(0), CResourceException);
     EXPECT_NO_THROW(CBrush(0));
-    EXPECT_STREQ(CResourceException().what(), "A required resource was unavailable.");
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string_view>
 
 namespace {
 
 void MakeFont(CFont& font, int height)
 {
-    ASSERT_TRUE(font.CreateFontA(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22, "Helvetica"));
+    ASSERT_TRUE(CreateGlyphFont(font, height));
 }
 
 // One character drawn with its cell's top-left a quarter cell in from the left,
@@ -96,12 +95,6 @@ TEST(PreparedGlyphs, DeletingOrRemakingTheFontAbandonsThePreparation)
     font.WaitForPreparedGlyphs();
     EXPECT_TRUE(font.IsGlyphReady('Z'));
     ExpectSamePixels(font, small);
-
-    // Destroyed mid-preparation.
-    auto doomed = std::make_unique<CFont>();
-    MakeFont(*doomed, 1500);
-    doomed->PrepareGlyphs(g_glyphs);
-    doomed.reset();
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ public:
         MakeCanvas(dc, screenWidth, screenHeight);
         Wipe();
     }
-    ~CTestPlayView() override { ReleaseCanvas(); }
 
     // What a repaint does: the whole client area light blue.
     void Wipe() { window.Image().fill(PixelFromColour(kBackgroundColour)); }
@@ -281,7 +280,8 @@ TEST(ReactToPress, CanvasRouteOrsOnlyTheNewShapeOntoTheWindow)
     struct Case {
         int width, height, screenWidth, screenHeight;
     };
-    for (const Case& c : {Case{240, 180, 320, 240}, Case{300, 200, 120, 90}}) {
+    const Case cases[] = {{240, 180, 320, 240}, {300, 200, 120, 90}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on a " << c.screenWidth << "x"
                                          << c.screenHeight << " screen");
         [&] {  // a failing ASSERT ends only this row
@@ -340,8 +340,11 @@ TEST(ReactToPress, PenOrBrushFailureLeavesTheWindowAndSelectionsAsTheyWere)
         ResourceKind failing;
         bool canvasRoute;
     };
-    for (const Case& c : {Case{ResourceKind::Pen, false}, Case{ResourceKind::Brush, false},
-                          Case{ResourceKind::Pen, true}, Case{ResourceKind::Brush, true}}) {
+    const Case cases[] = {
+        {ResourceKind::Pen, false}, {ResourceKind::Brush, false}, {ResourceKind::Pen, true}, {ResourceKind::Brush, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.failing == ResourceKind::Pen ? "pen" : "brush")
+                                         << (c.canvasRoute ? " on the canvas route" : " on the window route"));
         CTestPlayView view(200, 150, 220, 160);
         SeedRandom(5);
         for (int press = 0; press < 6; ++press) view.ReactToPress();

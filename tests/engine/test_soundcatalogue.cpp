@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,9 +55,8 @@ protected:
     void SetUp() override
     {
         m_startDirectory = CurrentDirectory();
-        char pattern[] = "/tmp/tapstorm-catalogue-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        ASSERT_TRUE(m_room.isValid());
+        m_root = m_room.path().toStdString();
         ASSERT_EQ(chdir(m_root.c_str()), 0);
         ResetSoundCatalogue();
     }
@@ -65,9 +66,9 @@ protected:
         SetSoundAllocator(nullptr);
         ResetSoundCatalogue();
         EXPECT_EQ(chdir(m_startDirectory.c_str()), 0);
+        // The room goes with the fixture, once a test that locked its folder has opened it again.
         std::error_code ignored;
         fs::permissions(m_root / "sounds", fs::perms::owner_all, ignored);
-        fs::remove_all(m_root, ignored);
     }
 
     // Scans and checks that the working directory stayed where it was.
@@ -84,6 +85,7 @@ protected:
     static std::string Entry(const std::string& name) { return CurrentDirectory() + "/sounds/" + name; }
 
     std::string m_startDirectory;
+    QTemporaryDir m_room;
     fs::path m_root;
 };
 

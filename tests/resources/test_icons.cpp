@@ -129,7 +129,9 @@ TEST(Icons, ApplicationIconHasEveryThemeSizeInOneDesign)
         EXPECT_EQ(image.width(), image.height());
         sizes.append(image.width());
     }
-    ASSERT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    // Every size the build renders is compiled in: none is lost on the way.
+    ASSERT_EQ(sizes, QList<int>(ApplicationIconSizes().begin(), ApplicationIconSizes().end()));
+    ASSERT_FALSE(sizes.isEmpty());
     const QImage& largest = images.constLast();
     for (const QImage& image : images) {
         const QImage reference = largest.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

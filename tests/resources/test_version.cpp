@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <string>
 
 TEST(VersionBlock, FixedValues)
@@ -43,4 +46,26 @@ TEST(VersionText, JoinsWithDots)
 {
     EXPECT_EQ(VersionText({0, 0, 0, 0}), "0.0.0.0");
     EXPECT_EQ(VersionText({65535, 10, 200, 3}), "65535.10.200.3");
+}
+
+// The files that carry the version as text, each with the pattern whose first
+// match is the version it states: the newest release and the newest entry.
+TEST(VersionBlock, EveryFileThatStatesTheVersionAgreesWithIt)
+{
+    const struct {
+        const char* file;
+        const char* pattern;
+    } copies[] = {
+        {"resources/org.tapstorm.Tapstorm.metainfo.xml", R"re(<release version="([^"]+)")re"},
+        {"packaging/changelog", R"re(^tapstorm \(([^)]+)\))re"},
+    };
+    const QString expected = QString::fromStdString(VersionText(VersionInfo().fileVersion));
+    for (const auto& copy : copies) {
+        QFile file(QStringLiteral(TAPSTORM_SOURCE_DIR "/") + QString::fromLatin1(copy.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << copy.file;
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(copy.pattern)).match(text);
+        ASSERT_TRUE(match.hasMatch()) << copy.file;
+        EXPECT_EQ(match.captured(1).toStdString(), expected.toStdString()) << copy.file;
+    }
 }

@@ -1,6 +1,9 @@
 #include "appfixture.h"
 #include "framework/settingsfile.h"
+#include "mainframe.h"
 #include "playengine.h"
+#include "tapstormdoc.h"
+#include "tapstormview.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -16,6 +19,8 @@
 
 #include <csignal>
 #include <functional>
+#include <set>
+#include <span>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,57 +127,30 @@ TEST_F(App, StartsMaximizedUntitledAndLightBlue)
     EXPECT_EQ(boxes.size(), 0u);
 }
 
-struct MenuItemCase {
-    const char* text;
-    UINT command;
-    bool enabled;
-};
-
+// The menu bar is built from the menu resource (test_menus checks that), and
+// an item is enabled exactly when some command target handles its command.
 TEST_F(App, MenusShowTheirItemsWithUnhandledCommandsDisabled)
 {
     ASSERT_TRUE(Start());
-    const std::vector<std::pair<QString, std::vector<MenuItemCase>>> expected = {
-        {"&File",
-         {{"&New\tCtrl+N", ID_FILE_NEW, true},
-          {"&Open...\tCtrl+O", ID_FILE_OPEN, true},
-          {"&Save\tCtrl+S", ID_FILE_SAVE, true},
-          {"Save &As...", ID_FILE_SAVE_AS, true},
-          {nullptr, 0, true},
-          {"Recent File", ID_FILE_MRU_FILE1, false},
-          {nullptr, 0, true},
-          {"Child &Lock", ID_FILE_CHILD_LOCK, true},
-          {"E&xit", ID_APP_EXIT, true}}},
-        {"&Edit",
-         {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
-          {nullptr, 0, true},
-          {"Cu&t\tCtrl+X", ID_EDIT_CUT, false},
-          {"&Copy\tCtrl+C", ID_EDIT_COPY, false},
-          {"&Paste\tCtrl+V", ID_EDIT_PASTE, false}}},
-        {"&Options",
-         {{"Show the &Key Pressed", ID_OPTIONS_SHOW_KEY, true},
-          {"&Speak Letters and Digits", ID_OPTIONS_SPEAK, true},
-          {"Play &Sounds", ID_OPTIONS_SOUND, true},
-          {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, true},
-          {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, true}}},
-        {"&Help", {{"&About Tapstorm...", ID_APP_ABOUT, true}}},
-    };
+    const std::set<int> unhandled = {ID_FILE_MRU_FILE1, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+    const std::span<const PopupResource> resource = LoadMenuResource(IDR_MAINFRAME);
     const QList<QAction*> menus = Frame()->MenuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(resource.size()));
     Frame()->UpdateCommandUI();
-    for (int m = 0; m < 4; ++m) {
-        EXPECT_EQ(menus[m]->text(), expected[m].first);
+    for (std::size_t m = 0; m < resource.size(); ++m) {
+        SCOPED_TRACE(resource[m].text);
+        EXPECT_EQ(menus[m]->text(), resource[m].text);
         const QList<QAction*> items = menus[m]->menu()->actions();
-        const auto expectedCount = static_cast<qsizetype>(expected[m].second.size());
-        EXPECT_EQ(items.size(), expectedCount) << expected[m].first.toStdString();
-        for (int i = 0; i < std::min(items.size(), expectedCount); ++i) {
-            const MenuItemCase& item = expected[m].second[i];
-            if (!item.text) {
-                EXPECT_TRUE(items[i]->isSeparator()) << expected[m].first.toStdString() << " item " << i;
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(resource[m].items.size()));
+        for (std::size_t i = 0; i < resource[m].items.size(); ++i) {
+            const MenuItemResource& item = resource[m].items[i];
+            if (item.IsSeparator()) {
+                EXPECT_TRUE(items[i]->isSeparator()) << "item " << i;
                 continue;
             }
             EXPECT_EQ(items[i]->text(), item.text);
-            EXPECT_EQ(items[i]->data().toUInt(), item.command) << item.text;
-            EXPECT_EQ(items[i]->isEnabled(), item.enabled) << item.text;
+            EXPECT_EQ(items[i]->data().toInt(), item.command) << item.text;
+            EXPECT_EQ(items[i]->isEnabled(), !unhandled.contains(item.command)) << item.text;
         }
     }
     EXPECT_FALSE(Frame()->IsCommandEnabled(ID_NEXT_PANE));
@@ -461,10 +439,9 @@ TEST_F(App, RecentFilesMergeWithWhatAnotherCopyStored)
             if (!other.waitForFinished(3000)) other.kill();
             other.waitForFinished(3000);
         });
-        QElapsedTimer timer;
-        timer.start();
-        while (StoredRecentFile(1).toString() != FullPathOf(Path(name)) && timer.elapsed() < 5000) QTest::qWait(50);
-        ASSERT_EQ(StoredRecentFile(1).toString(), FullPathOf(Path(name)));
+        const QString expected = FullPathOf(Path(name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return StoredRecentFile(1).toString() == expected; }, 5000))
+            << StoredRecentFile(1).toString().toStdString();
     };
     QStringList paths;
     for (const char* name : {"x.txt", "a.txt", "w.txt", "b.txt"}) {
@@ -634,13 +611,31 @@ TEST_F(App, ControlCharactersShowInTheTitleOnly)
     EXPECT_EQ(StoredRecentFile(1).toString(), FullPathOf(Path(name)));
 }
 
-TEST_F(App, ExitClosesWithoutAsking)
+// Exit, and File Close through the document's own frame, close without asking:
+// the document is never modified.
+TEST_F(App, ExitAndFileCloseCloseTheFrameWithoutAsking)
 {
-    ASSERT_TRUE(Start());
-    Press();
-    Command(ID_APP_EXIT);
-    EXPECT_FALSE(Frame()->Widget()->isVisible());
-    EXPECT_TRUE(boxes.empty());
+    for (const int command : {ID_APP_EXIT, ID_FILE_CLOSE}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Start());
+        Press();
+        Command(command);
+        EXPECT_FALSE(Frame()->Widget()->isVisible());
+        EXPECT_TRUE(boxes.empty());
+        Stop();
+    }
+}
+
+// The document template makes the document, frame and view from these records.
+TEST(RuntimeClassRecords, NameTheirClassesAndMakeThem)
+{
+    EXPECT_STREQ(CTapstormDoc::RuntimeClass()->className, "CTapstormDoc");
+    EXPECT_STREQ(CMainFrame::RuntimeClass()->className, "CMainFrame");
+    EXPECT_STREQ(CTapstormView::RuntimeClass()->className, "CTapstormView");
+    EXPECT_NE(CreateFromRecord<CTapstormDoc>(CTapstormDoc::RuntimeClass()), nullptr);
+    EXPECT_NE(CreateFromRecord<CMainFrame>(CMainFrame::RuntimeClass()), nullptr);
+    EXPECT_NE(CreateFromRecord<CTapstormView>(CTapstormView::RuntimeClass()), nullptr);
+    EXPECT_EQ(CreateFromRecord<CTapstormView>(CMainFrame::RuntimeClass()), nullptr);
 }
 
 TEST_F(App, AboutBoxFromItsTemplate)

@@ -38,7 +38,6 @@ public:
         CClientDC dc(&m_surface);
         MakeCanvas(dc, screen.width(), screen.height());
     }
-    ~CReferenceEngine() override { ReleaseCanvas(); }
     CWindowSurface m_surface;
 
 protected:

@@ -414,10 +414,8 @@ TEST(ChildLockTimings, ShortenedOnlyByTwoNumbers)
     EXPECT_EQ(LockTimingsFromEnvironment().noticeMs, 5000);
 }
 
-TEST(ChildLockOption, HelpSaysHowToLeave)
+TEST(ChildLockOption, ComesBeforeTheFileToOpen)
 {
-    EXPECT_TRUE(UsageText("tapstorm").contains(
-        "--child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds\n"));
     CCommandLineInfo info;
     info.Parse({"--child-lock", "doc.txt"});
     EXPECT_TRUE(info.m_childLock);

@@ -17,6 +17,12 @@ constexpr QSize kScreen{1024, 768};
 // The start screen and the verdict on stderr, shortened so the tests need not sit them out.
 const QString kShortTimings = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,200");
 
+// Lock windows are found by their title: the application's title from the string table.
+QString LockTitle()
+{
+    return QString::fromLatin1(LoadStringResource(AFX_IDS_APP_TITLE));
+}
+
 class ChildLockX11 : public X11Fixture {
 protected:
     void SetUp() override
@@ -106,7 +112,7 @@ protected:
     // The lock window's X id.
     QString LockWindowId()
     {
-        XDoTool({"search", "--onlyvisible", "--name", "^Tapstorm$"});
+        XDoTool({"search", "--onlyvisible", "--name", "^" + LockTitle() + "$"});
         return QString::fromLatin1(lastOutput.trimmed());
     }
 
@@ -132,7 +138,7 @@ TEST_F(ChildLockX11, TheWindowManagersKeysDrawAndItsCloseIsRefused)
              "Tab", "Menu", "a"});
     XDoTool({"mousemove", "300", "300", "click", "1"});
     const int presses = 2 * 5 + 5 + 1;
-    ASSERT_TRUE(Run("wmctrl", {"-c", "Tapstorm"}));
+    ASSERT_TRUE(Run("wmctrl", {"-c", LockTitle()}));
     // Once the start screen has gone, every pixel is the engine's.
     EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(kScreen, kScreen, presses); }, 12000));
     EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
@@ -344,7 +350,7 @@ TEST_F(ChildLockX11, MonitorsComingAndGoingWhileLocked)
     StartWindowManager();
     StartLocked();
     const auto lockWindows = [&] {
-        return Run("wmctrl", {"-l"}) ? static_cast<int>(lastOutput.count("Tapstorm\n")) : -1;
+        return Run("wmctrl", {"-l"}) ? static_cast<int>(lastOutput.count((LockTitle() + "\n").toLatin1())) : -1;
     };
     EXPECT_EQ(lockWindows(), 1);
     ASSERT_TRUE(Run("xrandr", {"--setmonitor", "left", "640/169x480/127+0+0", "screen"}));
