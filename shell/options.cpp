@@ -1,7 +1,10 @@
 #include "options.h"
 
+#include "framework/loadstring.h"
 #include "framework/winapp.h"
 #include "resources.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -22,12 +25,12 @@ constexpr OptionItem kItems[] = {
      [](PlayOptions& o, bool on) { o.clearEvery = on ? kMenuClearEvery : 0; }},
 };
 
-// The menu item's text without its mnemonic, for the lock's note.
+// The menu item's text as the menu shows it, without its mnemonic, for the lock's note.
 QString ItemText(int command)
 {
     for (const PopupResource& popup : LoadMenuResource(IDR_MAINFRAME))
         for (const MenuItemResource& item : popup.items)
-            if (item.command == command && item.text) return QString::fromLatin1(item.text).remove(QLatin1Char('&'));
+            if (item.command == command && item.text) return AfxMenuText(item.text).remove(QLatin1Char('&'));
     return QString();
 }
 
@@ -81,7 +84,8 @@ QString OptionsNote(const PlayOptions& options)
         on << text;
     }
     QStringList sentences;
-    if (!on.isEmpty()) sentences << QStringLiteral("Options on: %1.").arg(on.join(QStringLiteral(", ")));
-    if (!options.sound) sentences << QStringLiteral("Sounds are off.");
+    if (!on.isEmpty())
+        sentences << QCoreApplication::translate("ChildLock", "Options on: %1.").arg(on.join(QStringLiteral(", ")));
+    if (!options.sound) sentences << QCoreApplication::translate("ChildLock", "Sounds are off.");
     return sentences.join(QLatin1Char(' '));
 }

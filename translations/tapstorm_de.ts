@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>der X-Server hat nicht geantwortet.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>kein Systembus</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>der Systembus antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>der Sitzungsbus antwortet nicht</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>keine Verbindung zum Systembus: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>keine Verbindung zum Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>Kindersicherung: in eigener Sitzung: Die Tastatur ist gesperrt, der Konsolenwechsel eingeschlossen</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>Kindersicherung: Der Bildschirm kann sich abschalten: Nichts auf dem Sitzungsbus hält ihn an</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>Kindersicherung: Die Ein/Aus- und Standby-Tasten sind nicht gesperrt: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>logind hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>kein logind auf dem Systembus</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>logind hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>logind hat keine Sperre geliefert</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Immer offen: die S-Abf-Tasten des Kernels.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>Die Tastatur ist gesperrt: Diese Sitzung hat keine Tastenkürzel, und der Konsolenwechsel (Strg+Alt+F1 bis F12) ist abgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>Die Ein/Aus- und Standby-Tasten sind gesperrt.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>Die Ein/Aus- und Standby-Tasten funktionieren weiterhin: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Zum Verlassen weiter gedrückt halten</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>Kindersicherung: Die Tastatur ist jetzt gesperrt.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Eingeschaltete Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>Die Klänge sind ausgeschaltet.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,24 +190,6 @@ FILE is opened as the document (nothing is read from it).
 spielt einen Klang aus dem Ordner „sounds“ im Arbeitsverzeichnis.
 DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  mit aktiver Kindersicherung starten; zum Verlassen
-                    Strg+Alt+Umschalt+P 3 Sekunden lang gedrückt halten
-                    Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick malt.
-                    Unter X11 werden Tastatur und Maus exklusiv belegt, sodass die
-                    Tastenkürzel der Arbeitsumgebung nichts bewirken. Immer offen:
-                    Strg+Alt+F1-F12 und die S-Abf-Tasten des Kernels sowie unter
-                    Wayland Super+Esc bei GNOME; der Startbildschirm der Sperre
-                    nennt, was sonst noch offen ist.
 </translation>
     </message>
     <message>
@@ -150,6 +216,67 @@ Try &apos;%1 --help&apos; for more information.
         <source>%1: write error
 </source>
         <translation>%1: Schreibfehler
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  mit aktiver Kindersicherung starten; zum Verlassen
+                    Strg+Alt+Umschalt+P 3 Sekunden lang gedrückt halten
+                    Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick
+                    malt. Unter X11 werden Tastatur und Maus exklusiv belegt,
+                    sodass die Tastenkürzel der Arbeitsumgebung nichts bewirken.
+                    Immer offen: Strg+Alt+F1-F12 und die S-Abf-Tasten des
+                    Kernels sowie unter Wayland Super+Esc bei GNOME; der
+                    Startbildschirm der Sperre nennt, was sonst noch offen ist.
+                    Die Ein/Aus- und Standby-Tasten werden über logind gesperrt,
+                    wo die Sitzung es erlaubt; der Startbildschirm sagt, ob sie
+                    es sind.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    eine Buchstaben- oder Zifferntaste malt ihr eigenes Zeichen
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       jeden gemalten Buchstaben und jede gemalte Ziffer vorlesen
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      überhaupt keine Klänge abspielen
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  auch das Bewegen der Maus malt, wie ein Klick
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  den Bildschirm nach je N Formen leeren
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Diese fünf gelten nur für diesen Start; das Menü „Optionen“
+                    stellt sie dauerhaft ein.
 </translation>
     </message>
 </context>
@@ -229,6 +356,30 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Gedrückte &amp;Taste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>Buchstaben und Ziffern &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>&amp;Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>Beim Bewegen der Maus &amp;malen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>Bildschirm nach je 30 Formen &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
 </context>
 <context>

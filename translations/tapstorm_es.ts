@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>el servidor X no respondió.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>no hay bus del sistema</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>el bus del sistema no responde</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>el bus de sesión no responde</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>no se puede conectar al bus del sistema: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>no se puede conectar al bus de sesión: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>bloqueo infantil: en su propia sesión: el teclado está cerrado, incluido el cambio de consola</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>bloqueo infantil: la pantalla puede apagarse: nada en el bus de sesión la mantiene encendida</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>bloqueo infantil: las teclas de encendido y suspensión no están cerradas: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>logind no respondió</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>no hay logind en el bus del sistema</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>logind se negó: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>logind no envió ningún bloqueo</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Siempre abiertas: las teclas Pet Sis del núcleo.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>El teclado está cerrado: esta sesión no tiene atajos, y el cambio de consola (Ctrl+Alt+F1 a F12) está desactivado.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>Las teclas de encendido y suspensión están cerradas.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>Las teclas de encendido y suspensión siguen funcionando: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Siga pulsando para salir</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>bloqueo infantil: el teclado ya está bloqueado.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Opciones activadas: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>Los sonidos están desactivados.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,23 +190,6 @@ FILE is opened as the document (nothing is read from it).
 un sonido de la carpeta «sounds» del directorio de trabajo.
 ARCHIVO se abre como documento (no se lee nada de él).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  empieza con el bloqueo infantil activado; para salir,
-                    mantenga pulsadas Ctrl+Alt+Mayús+P durante 3 segundos
-                    Todas las pantallas quedan cubiertas y cada tecla o clic dibuja.
-                    En X11 se capturan el teclado y el ratón, así que los atajos del
-                    escritorio no hacen nada. Siempre abiertas: Ctrl+Alt+F1-F12 y las
-                    teclas Pet Sis del núcleo, y Super+Esc de GNOME en Wayland; la
-                    pantalla de inicio del bloqueo indica qué más queda abierto.
 </translation>
     </message>
     <message>
@@ -149,6 +216,66 @@ Pruebe «%1 --help» para más información.
         <source>%1: write error
 </source>
         <translation>%1: error de escritura
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  empieza con el bloqueo infantil activado; para salir,
+                    mantenga pulsadas Ctrl+Alt+Mayús+P durante 3 segundos
+                    Todas las pantallas quedan cubiertas y cada tecla o clic
+                    dibuja. En X11 se capturan el teclado y el ratón, así que
+                    los atajos del escritorio no hacen nada. Siempre abiertas:
+                    Ctrl+Alt+F1-F12 y las teclas Pet Sis del núcleo, y Super+Esc
+                    de GNOME en Wayland; la pantalla de inicio del bloqueo
+                    indica qué más queda abierto. Las teclas de encendido y
+                    suspensión se cierran a través de logind donde la sesión lo
+                    permite; la pantalla de inicio indica si lo están.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    una tecla de letra o número dibuja su propio carácter
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       pronuncia el nombre de cada letra y número dibujado
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      no reproduce ningún sonido
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  mover el ratón dibuja, como un clic
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  borra la pantalla cada N formas
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Estas cinco solo valen para esta ejecución; el menú
+                    «Opciones» las fija de forma permanente.
 </translation>
     </message>
 </context>
@@ -228,6 +355,30 @@ Pruebe «%1 --help» para más información.
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Mostrar la &amp;tecla pulsada</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>&amp;Pronunciar letras y números</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>Reproducir &amp;sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>&amp;Dibujar al mover el ratón</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>&amp;Borrar la pantalla cada 30 formas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>le serveur X n’a pas répondu.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>pas de bus système</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>le bus système ne répond pas</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>le bus de session ne répond pas</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>connexion impossible au bus système&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>connexion impossible au bus de session&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>verrouillage enfants&#xa0;: dans sa propre session&#xa0;: le clavier est fermé, changement de console compris</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>verrouillage enfants&#xa0;: l’écran peut se mettre en veille&#xa0;: rien sur le bus de session ne le garde allumé</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>verrouillage enfants&#xa0;: les touches d’alimentation et de mise en veille ne sont pas fermées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>logind n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>pas de logind sur le bus système</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>logind a refusé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>logind n’a envoyé aucun verrou</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Toujours ouvertes&#xa0;: les touches Syst du noyau.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>Le clavier est fermé&#xa0;: cette session n’a aucun raccourci, et le changement de console (Ctrl+Alt+F1 à F12) est désactivé.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>Les touches d’alimentation et de mise en veille sont fermées.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>Les touches d’alimentation et de mise en veille fonctionnent toujours&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Maintenez les touches pour quitter</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>verrouillage enfants&#xa0;: le clavier est maintenant verrouillé.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Options activées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>Les sons sont désactivés.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,24 +190,6 @@ FILE is opened as the document (nothing is read from it).
 joue un son du dossier «&#xa0;sounds&#xa0;» du répertoire de travail.
 FICHIER est ouvert comme document (rien n’y est lu).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter,
-                    maintenir Ctrl+Alt+Maj+P enfoncées pendant 3 secondes
-                    Chaque écran est couvert et chaque touche ou clic dessine. Sous
-                    X11, le clavier et la souris sont capturés&#xa0;: les raccourcis du
-                    bureau n’ont aucun effet. Toujours ouverts&#xa0;: Ctrl+Alt+F1-F12 et
-                    les touches Syst du noyau, ainsi que Super+Échap de GNOME sous
-                    Wayland&#xa0;; l’écran de démarrage du verrouillage indique ce qui
-                    reste ouvert.
 </translation>
     </message>
     <message>
@@ -150,6 +216,67 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
         <source>%1: write error
 </source>
         <translation>%1&#xa0;: erreur d’écriture
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter,
+                    maintenir Ctrl+Alt+Maj+P enfoncées pendant 3 secondes
+                    Chaque écran est couvert et chaque touche ou clic dessine.
+                    Sous X11, le clavier et la souris sont capturés&#xa0;: les
+                    raccourcis du bureau n’ont aucun effet. Toujours ouverts&#xa0;:
+                    Ctrl+Alt+F1-F12 et les touches Syst du noyau, ainsi que
+                    Super+Échap de GNOME sous Wayland&#xa0;; l’écran de démarrage du
+                    verrouillage indique ce qui reste ouvert. Les touches
+                    d’alimentation et de mise en veille sont fermées via logind
+                    quand la session le permet&#xa0;; l’écran de démarrage indique si
+                    elles le sont.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    une touche de lettre ou de chiffre dessine son caractère
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       prononcer chaque lettre et chaque chiffre dessinés
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      ne jouer aucun son
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  déplacer la souris dessine, comme un clic
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  effacer l’écran toutes les N formes
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Ces cinq options ne valent que pour ce lancement&#xa0;; le menu
+                    «&#xa0;Options&#xa0;» les règle durablement.
 </translation>
     </message>
 </context>
@@ -229,6 +356,30 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Afficher la &amp;touche enfoncée</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>&amp;Prononcer les lettres et les chiffres</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>&amp;Jouer les sons</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>&amp;Dessiner quand la souris bouge</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>&amp;Effacer l’écran toutes les 30 formes</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
 </context>
 <context>

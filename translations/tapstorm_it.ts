@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>il server X non ha risposto.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>nessun bus di sistema</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>nessun bus di sessione</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>il bus di sistema non risponde</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>il bus di sessione non risponde</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>impossibile connettersi al bus di sistema: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>impossibile connettersi al bus di sessione: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>blocco bambini: nella propria sessione: la tastiera è chiusa, cambio di console compreso</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>blocco bambini: lo schermo potrebbe spegnersi: niente sul bus di sessione lo tiene acceso</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>blocco bambini: i tasti di accensione e sospensione non sono chiusi: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>logind non ha risposto</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>nessun logind sul bus di sistema</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>logind ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>logind non ha inviato alcun blocco</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Sempre aperti: i tasti R Sist del kernel.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>La tastiera è chiusa: questa sessione non ha scorciatoie e il cambio di console (da Ctrl+Alt+F1 a F12) è disattivato.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>I tasti di accensione e sospensione sono chiusi.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>I tasti di accensione e sospensione funzionano ancora: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Continuare a tenere premuto per uscire</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>blocco bambini: ora la tastiera è bloccata.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Opzioni attive: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>I suoni sono disattivati.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,23 +190,6 @@ FILE is opened as the document (nothing is read from it).
 riproduce un suono dalla cartella «sounds» nella directory di lavoro.
 FILE viene aperto come documento (non ne viene letto nulla).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  avvia con il blocco bambini attivo; per uscire, tenere
-                    premuti Ctrl+Alt+Maiusc+P per 3 secondi
-                    Ogni schermo viene coperto e ogni tasto o clic disegna. Su X11
-                    tastiera e mouse vengono catturati, quindi le scorciatoie del
-                    desktop non hanno effetto. Sempre aperti: Ctrl+Alt+F1-F12 e i
-                    tasti R Sist del kernel, e Super+Esc di GNOME su Wayland; la
-                    schermata iniziale del blocco indica cos&apos;altro resta aperto.
 </translation>
     </message>
     <message>
@@ -149,6 +216,66 @@ Usare «%1 --help» per maggiori informazioni.
         <source>%1: write error
 </source>
         <translation>%1: errore di scrittura
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  avvia con il blocco bambini attivo; per uscire, tenere
+                    premuti Ctrl+Alt+Maiusc+P per 3 secondi
+                    Ogni schermo viene coperto e ogni tasto o clic disegna. Su
+                    X11 tastiera e mouse vengono catturati, quindi le
+                    scorciatoie del desktop non hanno effetto. Sempre aperti:
+                    Ctrl+Alt+F1-F12 e i tasti R Sist del kernel, e Super+Esc di
+                    GNOME su Wayland; la schermata iniziale del blocco indica
+                    cos&apos;altro resta aperto. I tasti di accensione e sospensione
+                    vengono chiusi tramite logind dove la sessione lo consente;
+                    la schermata iniziale indica se lo sono.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    un tasto di lettera o cifra disegna il proprio carattere
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       pronuncia il nome di ogni lettera e cifra disegnata
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      non riproduce alcun suono
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  muovere il mouse disegna, come un clic
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  cancella lo schermo ogni N forme
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Queste cinque valgono solo per questa esecuzione; il menu
+                    «Opzioni» le imposta in modo permanente.
 </translation>
     </message>
 </context>
@@ -228,6 +355,30 @@ Usare «%1 --help» per maggiori informazioni.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Mostra il &amp;tasto premuto</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>&amp;Pronuncia lettere e cifre</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>Riproduci i &amp;suoni</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>&amp;Disegna quando il mouse si muove</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>&amp;Cancella lo schermo ogni 30 forme</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
     </message>
 </context>
 <context>

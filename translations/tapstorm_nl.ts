@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>de X-server heeft niet geantwoord.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>geen systeembus</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>geen sessiebus</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>de systeembus antwoordt niet</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>de sessiebus antwoordt niet</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>kan geen verbinding maken met de systeembus: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>kan geen verbinding maken met de sessiebus: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>kinderslot: in een eigen sessie: het toetsenbord is afgesloten, console wisselen inbegrepen</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>kinderslot: het scherm kan uitgaan: niets op de sessiebus houdt het aan</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>kinderslot: de aan/uit- en slaaptoetsen zijn niet afgesloten: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>logind heeft niet geantwoord</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>geen logind op de systeembus</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>logind weigerde: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>logind stuurde geen vergrendeling</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Altijd open: de SysRq-toetsen van de kernel.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>Het toetsenbord is afgesloten: deze sessie heeft geen sneltoetsen, en console wisselen (Ctrl+Alt+F1 tot en met F12) staat uit.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>De aan/uit- en slaaptoetsen zijn afgesloten.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>De aan/uit- en slaaptoetsen werken nog steeds: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Blijf ingedrukt houden om te verlaten</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>kinderslot: het toetsenbord is nu vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Ingeschakelde opties: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>Geluiden staan uit.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,24 +190,6 @@ FILE is opened as the document (nothing is read from it).
 een geluid uit de map ‘sounds’ in de werkmap.
 BESTAND wordt als document geopend (er wordt niets uit gelezen).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  met het kinderslot aan starten; houd Ctrl+Alt+Shift+P
-                    3 seconden ingedrukt om het te verlaten
-                    Elk scherm wordt bedekt en elke toets en klik tekent. Onder X11
-                    worden toetsenbord en muis exclusief toegekend, zodat de
-                    sneltoetsen van het bureaublad niets doen. Altijd open:
-                    Ctrl+Alt+F1-F12 en de SysRq-toetsen van de kernel, en onder
-                    Wayland Super+Esc van GNOME; het startscherm van het slot
-                    vertelt wat er verder nog open is.
 </translation>
     </message>
     <message>
@@ -150,6 +216,66 @@ Typ ‘%1 --help’ voor meer informatie.
         <source>%1: write error
 </source>
         <translation>%1: schrijffout
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  met het kinderslot aan starten; houd Ctrl+Alt+Shift+P
+                    3 seconden ingedrukt om het te verlaten
+                    Elk scherm wordt bedekt en elke toets en klik tekent. Onder
+                    X11 worden toetsenbord en muis exclusief toegekend, zodat de
+                    sneltoetsen van het bureaublad niets doen. Altijd open:
+                    Ctrl+Alt+F1-F12 en de SysRq-toetsen van de kernel, en onder
+                    Wayland Super+Esc van GNOME; het startscherm van het slot
+                    vertelt wat er verder nog open is. De aan/uit- en
+                    slaaptoetsen worden via logind afgesloten waar de sessie dat
+                    toestaat; het startscherm vertelt of ze dat zijn.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    een letter- of cijfertoets tekent zijn eigen teken
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       de naam van elke getekende letter en elk cijfer uitspreken
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      helemaal geen geluid afspelen
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  de muis bewegen tekent, net als een klik
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  het scherm leegmaken na elke N vormen
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Deze vijf gelden alleen voor deze keer; het menu ‘Opties’
+                    stelt ze blijvend in.
 </translation>
     </message>
 </context>
@@ -229,6 +355,30 @@ Typ ‘%1 --help’ voor meer informatie.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Ingedrukte &amp;toets tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>Letters en cijfers &amp;uitspreken</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>&amp;Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>Tekenen als de &amp;muis beweegt</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>Scherm &amp;leegmaken na elke 30 vormen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
     </message>
 </context>
 <context>

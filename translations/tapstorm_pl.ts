@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>serwer X nie odpowiedział.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>brak magistrali systemowej</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>brak magistrali sesji</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>magistrala systemowa nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>magistrala sesji nie odpowiada</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>nie można połączyć się z magistralą systemową: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>nie można połączyć się z magistralą sesji: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>blokada dziecięca: we własnej sesji: klawiatura jest zamknięta, łącznie z przełączaniem konsol</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>blokada dziecięca: ekran może się wygasić: nic na magistrali sesji nie utrzymuje go włączonego</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>blokada dziecięca: klawisze zasilania i usypiania nie są zamknięte: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>logind nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>brak logind na magistrali systemowej</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>logind odmówił: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>logind nie przysłał blokady</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Zawsze otwarte: klawisze SysRq jądra.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>Klawiatura jest zamknięta: ta sesja nie ma skrótów, a przełączanie konsol (Ctrl+Alt+F1 do F12) jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>Klawisze zasilania i usypiania są zamknięte.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>Klawisze zasilania i usypiania nadal działają: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Trzymaj dalej, aby wyjść</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>blokada dziecięca: klawiatura jest teraz zablokowana.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Włączone opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>Dźwięki są wyłączone.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,23 +190,6 @@ FILE is opened as the document (nothing is read from it).
 i odtwarza dźwięk z katalogu „sounds” w katalogu roboczym.
 PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  uruchamia z włączoną blokadą dziecięcą; aby wyjść,
-                    przytrzymaj Ctrl+Alt+Shift+P przez 3 sekundy
-                    Każdy ekran jest zakryty, a każdy klawisz i kliknięcie rysuje.
-                    W X11 klawiatura i mysz są przechwytywane, więc skróty pulpitu
-                    nic nie robią. Zawsze otwarte: Ctrl+Alt+F1-F12 i klawisze SysRq
-                    jądra oraz Super+Esc w GNOME pod Waylandem; ekran startowy
-                    blokady mówi, co jeszcze pozostaje otwarte.
 </translation>
     </message>
     <message>
@@ -149,6 +216,66 @@ Polecenie „%1 --help” wyświetli więcej informacji.
         <source>%1: write error
 </source>
         <translation>%1: błąd zapisu
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  uruchamia z włączoną blokadą dziecięcą; aby wyjść,
+                    przytrzymaj Ctrl+Alt+Shift+P przez 3 sekundy
+                    Każdy ekran jest zakryty, a każdy klawisz i kliknięcie
+                    rysuje. W X11 klawiatura i mysz są przechwytywane, więc
+                    skróty pulpitu nic nie robią. Zawsze otwarte:
+                    Ctrl+Alt+F1-F12 i klawisze SysRq jądra oraz Super+Esc w
+                    GNOME pod Waylandem; ekran startowy blokady mówi, co jeszcze
+                    pozostaje otwarte. Klawisze zasilania i usypiania są
+                    zamykane przez logind, jeśli sesja na to pozwala; ekran
+                    startowy mówi, czy są zamknięte.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    klawisz litery lub cyfry rysuje własny znak
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       wymawia nazwę każdej narysowanej litery i cyfry
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      nie odtwarza żadnych dźwięków
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  ruch myszy rysuje, tak jak kliknięcie
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  czyści ekran po każdych N kształtach
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Te pięć opcji działa tylko przy tym uruchomieniu; menu
+                    „Opcje” ustawia je na stałe.
 </translation>
     </message>
 </context>
@@ -228,6 +355,30 @@ Polecenie „%1 --help” wyświetli więcej informacji.
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Pokazuj &amp;naciśnięty klawisz</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>&amp;Wymawiaj litery i cyfry</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>Odtwarzaj &amp;dźwięki</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>&amp;Rysuj przy ruchu myszy</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>&amp;Czyść ekran po każdych 30 kształtach</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,90 @@
         <source>the X server did not answer.</source>
         <translation>o servidor X não respondeu.</translation>
     </message>
+    <message>
+        <source>no system bus</source>
+        <translation>sem barramento do sistema</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>sem barramento de sessão</translation>
+    </message>
+    <message>
+        <source>the system bus does not answer</source>
+        <translation>o barramento do sistema não responde</translation>
+    </message>
+    <message>
+        <source>the session bus does not answer</source>
+        <translation>o barramento de sessão não responde</translation>
+    </message>
+    <message>
+        <source>cannot connect to the system bus: %1</source>
+        <translation>não foi possível conectar ao barramento do sistema: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the session bus: %1</source>
+        <translation>não foi possível conectar ao barramento de sessão: %1</translation>
+    </message>
+    <message>
+        <source>child lock: in its own session: the keyboard is closed, console switching included</source>
+        <translation>bloqueio infantil: na própria sessão: o teclado está fechado, inclusive a troca de console</translation>
+    </message>
+    <message>
+        <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
+        <translation>bloqueio infantil: a tela pode apagar: nada no barramento de sessão a mantém ligada</translation>
+    </message>
+    <message>
+        <source>child lock: the power and sleep keys are not closed: %1</source>
+        <translation>bloqueio infantil: as teclas de energia e suspensão não estão fechadas: %1</translation>
+    </message>
+    <message>
+        <source>logind did not answer</source>
+        <translation>o logind não respondeu</translation>
+    </message>
+    <message>
+        <source>no logind on the system bus</source>
+        <translation>nenhum logind no barramento do sistema</translation>
+    </message>
+    <message>
+        <source>logind refused: %1</source>
+        <translation>o logind recusou: %1</translation>
+    </message>
+    <message>
+        <source>logind sent no lock</source>
+        <translation>o logind não enviou nenhuma trava</translation>
+    </message>
+    <message>
+        <source>Always open: the kernel&apos;s SysRq keys.</source>
+        <translation>Sempre abertas: as teclas SysRq do kernel.</translation>
+    </message>
+    <message>
+        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
+        <translation>O teclado está fechado: esta sessão não tem atalhos, e a troca de console (Ctrl+Alt+F1 a F12) está desligada.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys are closed.</source>
+        <translation>As teclas de energia e suspensão estão fechadas.</translation>
+    </message>
+    <message>
+        <source>The power and sleep keys still work: %1.</source>
+        <translation>As teclas de energia e suspensão ainda funcionam: %1.</translation>
+    </message>
+    <message>
+        <source>Keep holding to leave</source>
+        <translation>Continue segurando para sair</translation>
+    </message>
+    <message>
+        <source>child lock: the keyboard is locked now.</source>
+        <translation>bloqueio infantil: o teclado agora está bloqueado.</translation>
+    </message>
+    <message>
+        <source>Options on: %1.</source>
+        <translation>Opções ativadas: %1.</translation>
+    </message>
+    <message>
+        <source>Sounds are off.</source>
+        <translation>Os sons estão desligados.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -106,23 +190,6 @@ FILE is opened as the document (nothing is read from it).
 um som da pasta &quot;sounds&quot; no diretório de trabalho.
 ARQUIVO é aberto como documento (nada é lido dele).
 
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open.
-</source>
-        <translation>      --child-lock  inicia com o bloqueio infantil ativado; para sair, segure
-                    Ctrl+Alt+Shift+P por 3 segundos
-                    Todas as telas são cobertas e cada tecla ou clique desenha. No
-                    X11 o teclado e o mouse são capturados, então os atalhos da área
-                    de trabalho não fazem nada. Sempre abertos: Ctrl+Alt+F1-F12 e as
-                    teclas SysRq do kernel, e o Super+Esc do GNOME no Wayland; a tela
-                    inicial do bloqueio diz o que mais fica aberto.
 </translation>
     </message>
     <message>
@@ -149,6 +216,66 @@ Tente &quot;%1 --help&quot; para mais informações.
         <source>%1: write error
 </source>
         <translation>%1: erro de escrita
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  inicia com o bloqueio infantil ativado; para sair, segure
+                    Ctrl+Alt+Shift+P por 3 segundos
+                    Todas as telas são cobertas e cada tecla ou clique desenha.
+                    No X11 o teclado e o mouse são capturados, então os atalhos
+                    da área de trabalho não fazem nada. Sempre abertos:
+                    Ctrl+Alt+F1-F12 e as teclas SysRq do kernel, e o Super+Esc
+                    do GNOME no Wayland; a tela inicial do bloqueio diz o que
+                    mais fica aberto. As teclas de energia e suspensão são
+                    fechadas pelo logind onde a sessão permite; a tela inicial
+                    diz se estão.
+</translation>
+    </message>
+    <message>
+        <source>      --show-key    a letter or digit key draws its own character
+</source>
+        <translation>      --show-key    uma tecla de letra ou número desenha o próprio caractere
+</translation>
+    </message>
+    <message>
+        <source>      --speak       say the name of every letter and digit drawn
+</source>
+        <translation>      --speak       fala o nome de cada letra e número desenhado
+</translation>
+    </message>
+    <message>
+        <source>      --silent      play no sound at all
+</source>
+        <translation>      --silent      não toca nenhum som
+</translation>
+    </message>
+    <message>
+        <source>      --draw-on-move  moving the mouse draws, as a click does
+</source>
+        <translation>      --draw-on-move  mover o mouse desenha, como um clique
+</translation>
+    </message>
+    <message>
+        <source>      --clear-every N  wipe the screen after every N shapes
+</source>
+        <translation>      --clear-every N  limpa a tela a cada N formas
+</translation>
+    </message>
+    <message>
+        <source>                    These five are for this run only; the Options menu
+                    sets them for good.
+</source>
+        <translation>                    Estas cinco valem só para esta execução; o menu &quot;Opções&quot;
+                    as define de forma permanente.
 </translation>
     </message>
 </context>
@@ -228,6 +355,30 @@ Tente &quot;%1 --help&quot; para mais informações.
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Key Pressed</source>
+        <translation>Mostrar a &amp;tecla pressionada</translation>
+    </message>
+    <message>
+        <source>&amp;Speak Letters and Digits</source>
+        <translation>&amp;Falar letras e números</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation>Tocar &amp;sons</translation>
+    </message>
+    <message>
+        <source>&amp;Draw When the Mouse Moves</source>
+        <translation>&amp;Desenhar ao mover o mouse</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen Every 30 Shapes</source>
+        <translation>&amp;Limpar a tela a cada 30 formas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "framework/paintdc.h"
 #include "overlay.h"
 #include "resources.h"
+#include "startscreen.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -46,7 +47,7 @@ bool CLockWindow::Create(CWnd* parent)
     }
     m_notice = new OverlayText(widget, OverlayText::Corner::TopCentre);
     m_cornerMark = new OverlayText(widget, OverlayText::Corner::TopRightCorner);
-    m_progress = new ProgressMark(widget, QStringLiteral("Keep holding to leave"));
+    m_progress = new ProgressMark(widget, ChildLock::tr("Keep holding to leave"));
     return true;
 }
 

@@ -88,5 +88,5 @@ QString NotLockedLine(const LockFacts& facts)
 
 QString NowLockedLine()
 {
-    return QStringLiteral("child lock: the keyboard is locked now.");
+    return ChildLock::tr("child lock: the keyboard is locked now.");
 }

@@ -1,13 +1,15 @@
 // The program started in the language LANGUAGE names (one ctest row per
 // language): its title bar, menu titles, a message box and the child lock's
-// start note read as the .ts file translates them, and Qt's own buttons are
-// Qt's translation. TAPSTORM_EXPECTED_LANGUAGE names the translation the
-// row must get; empty or unset, the program must show its English texts.
+// start note, bar and options note read as the .ts file translates them, and
+// Qt's own buttons are Qt's translation. TAPSTORM_EXPECTED_LANGUAGE names the
+// translation the row must get; empty or unset, the program must show its
+// English texts.
 
 #include "appfixture.h"
 #include "childlock/overlay.h"
 #include "framework/loadstring.h"
 #include "framework/translations.h"
+#include "options.h"
 #include "tsfile.h"
 
 #include <QLibraryInfo>
@@ -119,4 +121,20 @@ TEST_F(TranslatedStart, TitleMenusMessagesAndTheLockNoteSpeakTheLanguage)
                 note = overlay->Text();
     EXPECT_EQ(note.section('\n', 0, 0),
               Expected("ChildLock", "Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds."));
+    const ProgressMark* bar = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!bar) bar = window->findChild<ProgressMark*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Label(), Expected("ChildLock", "Keep holding to leave"));
+}
+
+// The lock's note names the options as the Options menu does, less the underlined
+// letter, with the menu's 30 replaced by the number in force.
+TEST_F(TranslatedStart, TheLockNoteNamesTheOptionsAsTheMenuDoes)
+{
+    const auto item = [&](const char* text) { return Expected("Menu", text).remove(QLatin1Char('&')); };
+    const QString clear = item("&Clear the Screen Every 30 Shapes").replace(QLatin1String("30"), QLatin1String("12"));
+    EXPECT_EQ(OptionsNote({.showKey = true, .sound = false, .clearEvery = 12}),
+              Expected("ChildLock", "Options on: %1.").arg(item("Show the &Key Pressed") + ", " + clear) + ' ' +
+                  Expected("ChildLock", "Sounds are off."));
 }

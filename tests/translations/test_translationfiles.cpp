@@ -206,23 +206,27 @@ qsizetype Matches(const QString& pattern, const QString& text)
     return count;
 }
 
-// The menu entry and the store listing speak every language the program does:
-// each text the entry has in English but the program's name, and the listing's
-// summary and description paragraphs.
-TEST(TranslationFiles, TheDesktopEntryAndMetainfoCarryEveryLanguage)
+// The menu entry, the login session's entry and the store listing speak every
+// language the program does: each text an entry has in English but the
+// program's name, and the listing's summary and description paragraphs.
+TEST(TranslationFiles, TheDesktopEntriesAndMetainfoCarryEveryLanguage)
 {
     const QString entry = QString::fromUtf8(Contents(TAPSTORM_SOURCE_DIR "/resources/org.tapstorm.Tapstorm.desktop.in"));
+    const QString session = QString::fromUtf8(Contents(TAPSTORM_SOURCE_DIR "/resources/tapstorm-session.desktop.in"));
     const QString metainfo = QString::fromUtf8(Contents(TAPSTORM_SOURCE_DIR "/resources/org.tapstorm.Tapstorm.metainfo.xml"));
     const QString description = metainfo.section(QLatin1String("</description>"), 0, 0);
     ASSERT_FALSE(entry.isEmpty());
+    ASSERT_FALSE(session.isEmpty());
     ASSERT_FALSE(description.isEmpty());
-    const qsizetype englishTexts = Matches(QStringLiteral("^(Name|GenericName|Comment|Keywords)=.+$"), entry) - 1;
+    const QString english = QStringLiteral("^(Name|GenericName|Comment|Keywords)=.+$");
+    const qsizetype englishTexts = Matches(english, entry) - 1;
+    const qsizetype englishSessionTexts = Matches(english, session);
     const qsizetype englishParagraphs = description.count(QLatin1String("<p>"));
     for (const QString& language : Languages()) {
         const std::string name = language.toStdString();
-        EXPECT_EQ(Matches(QStringLiteral("^(Name|GenericName|Comment|Keywords)\\[%1\\]=.+$").arg(language), entry),
-                  englishTexts)
-            << "desktop entry, " << name;
+        const QString translated = QStringLiteral("^(Name|GenericName|Comment|Keywords)\\[%1\\]=.+$").arg(language);
+        EXPECT_EQ(Matches(translated, entry), englishTexts) << "desktop entry, " << name;
+        EXPECT_EQ(Matches(translated, session), englishSessionTexts) << "session entry, " << name;
         const QString tag = QStringLiteral(" xml:lang=\"%1\">").arg(language);
         EXPECT_EQ(metainfo.count(QStringLiteral("<summary") + tag), 1) << "metainfo summary, " << name;
         EXPECT_EQ(description.count(QStringLiteral("<p") + tag), englishParagraphs) << "metainfo description, " << name;
