@@ -44,10 +44,6 @@
         <translation>diese Anzeige kann die Tastatur nicht an ein Fenster binden.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>Die Kindersicherung ist aktiv. Zum Verlassen Strg+Alt+Umschalt+P 3 Sekunden lang gedrückt halten.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Immer offen: Strg+Alt+F1 bis F12 (Konsole wechseln) und die S-Abf-Tasten des Kernels; unter GNOME gibt Super+Esc der Arbeitsumgebung ihre Tastenkürzel zurück.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>Die Klänge sind ausgeschaltet.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>Die Kindersicherung ist aktiv. Zum Verlassen Strg+Alt+Umschalt+P %1 Sekunden lang gedrückt halten.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Aufruf: %1 [OPTION]... [--] [DATEI]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Ein Tastatur- und Mausspielzeug: Jede Taste und jeder Klick malt eine Form und
-spielt einen Klang aus dem Ordner „sounds“ im Arbeitsverzeichnis.
-DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
-
 </translation>
     </message>
     <message>
@@ -216,29 +204,6 @@ Try &apos;%1 --help&apos; for more information.
         <source>%1: write error
 </source>
         <translation>%1: Schreibfehler
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  mit aktiver Kindersicherung starten; zum Verlassen
-                    Strg+Alt+Umschalt+P 3 Sekunden lang gedrückt halten
-                    Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick
-                    malt. Unter X11 werden Tastatur und Maus exklusiv belegt,
-                    sodass die Tastenkürzel der Arbeitsumgebung nichts bewirken.
-                    Immer offen: Strg+Alt+F1-F12 und die S-Abf-Tasten des
-                    Kernels sowie unter Wayland Super+Esc bei GNOME; der
-                    Startbildschirm der Sperre nennt, was sonst noch offen ist.
-                    Die Ein/Aus- und Standby-Tasten werden über logind gesperrt,
-                    wo die Sitzung es erlaubt; der Startbildschirm sagt, ob sie
-                    es sind.
 </translation>
     </message>
     <message>
@@ -277,6 +242,41 @@ Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>                    Diese fünf gelten nur für diesen Start; das Menü „Optionen“
                     stellt sie dauerhaft ein.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Ein Tastatur- und Mausspielzeug: Jede Taste und jeder Klick malt eine Form und
+spielt einen Klang aus einem Ordner „sounds“ (wo er gesucht wird, sagt die Handbuchseite).
+DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  mit aktiver Kindersicherung starten; zum Verlassen
+                    Strg+Alt+Umschalt+P %2 Sekunden lang gedrückt halten
+                    Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick
+                    malt. Unter X11 werden Tastatur und Maus exklusiv belegt,
+                    sodass die Tastenkürzel der Arbeitsumgebung nichts bewirken.
+                    Immer offen: Strg+Alt+F1-F12 und die S-Abf-Tasten des
+                    Kernels sowie unter Wayland Super+Esc bei GNOME; der
+                    Startbildschirm der Sperre nennt, was sonst noch offen ist.
+                    Die Ein/Aus- und Standby-Tasten werden über logind gesperrt,
+                    wo die Sitzung es erlaubt; der Startbildschirm sagt, ob sie
+                    es sind.
 </translation>
     </message>
 </context>

@@ -44,10 +44,6 @@
         <translation>esta pantalla no puede reservar el teclado para una sola ventana.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>El bloqueo infantil está activado. Para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante 3 segundos.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Siempre abiertas: Ctrl+Alt+F1 a F12 (cambiar de consola) y las teclas Pet Sis del núcleo; en GNOME, Super+Esc devuelve al escritorio sus atajos.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>Los sonidos están desactivados.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>El bloqueo infantil está activado. Para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Uso: %1 [OPCIÓN]... [--] [ARCHIVO]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Un juguete de teclado y ratón: cada tecla o clic dibuja una forma y reproduce
-un sonido de la carpeta «sounds» del directorio de trabajo.
-ARCHIVO se abre como documento (no se lee nada de él).
-
 </translation>
     </message>
     <message>
@@ -216,28 +204,6 @@ Pruebe «%1 --help» para más información.
         <source>%1: write error
 </source>
         <translation>%1: error de escritura
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  empieza con el bloqueo infantil activado; para salir,
-                    mantenga pulsadas Ctrl+Alt+Mayús+P durante 3 segundos
-                    Todas las pantallas quedan cubiertas y cada tecla o clic
-                    dibuja. En X11 se capturan el teclado y el ratón, así que
-                    los atajos del escritorio no hacen nada. Siempre abiertas:
-                    Ctrl+Alt+F1-F12 y las teclas Pet Sis del núcleo, y Super+Esc
-                    de GNOME en Wayland; la pantalla de inicio del bloqueo
-                    indica qué más queda abierto. Las teclas de encendido y
-                    suspensión se cierran a través de logind donde la sesión lo
-                    permite; la pantalla de inicio indica si lo están.
 </translation>
     </message>
     <message>
@@ -276,6 +242,40 @@ Pruebe «%1 --help» para más información.
 </source>
         <translation>                    Estas cinco solo valen para esta ejecución; el menú
                     «Opciones» las fija de forma permanente.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Un juguete de teclado y ratón: cada tecla o clic dibuja una forma y reproduce
+un sonido de una carpeta «sounds» (la página de manual dice dónde se busca).
+ARCHIVO se abre como documento (no se lee nada de él).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  empieza con el bloqueo infantil activado; para salir,
+                    mantenga pulsadas Ctrl+Alt+Mayús+P durante %2 segundos
+                    Todas las pantallas quedan cubiertas y cada tecla o clic
+                    dibuja. En X11 se capturan el teclado y el ratón, así que
+                    los atajos del escritorio no hacen nada. Siempre abiertas:
+                    Ctrl+Alt+F1-F12 y las teclas Pet Sis del núcleo, y Super+Esc
+                    de GNOME en Wayland; la pantalla de inicio del bloqueo
+                    indica qué más queda abierto. Las teclas de encendido y
+                    suspensión se cierran a través de logind donde la sesión lo
+                    permite; la pantalla de inicio indica si lo están.
 </translation>
     </message>
 </context>

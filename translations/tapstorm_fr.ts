@@ -44,10 +44,6 @@
         <translation>cet affichage ne peut pas réserver le clavier à une seule fenêtre.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>Le verrouillage enfants est activé. Pour le quitter, maintenez Ctrl+Alt+Maj+P enfoncées pendant 3 secondes.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Toujours ouverts&#xa0;: Ctrl+Alt+F1 à F12 (changer de console) et les touches Syst du noyau&#xa0;; sous GNOME, Super+Échap rend ses raccourcis au bureau.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>Les sons sont désactivés.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>Le verrouillage enfants est activé. Pour le quitter, maintenez Ctrl+Alt+Maj+P enfoncées pendant %1 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Utilisation&#xa0;: %1 [OPTION]... [--] [FICHIER]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Un jouet pour clavier et souris&#xa0;: chaque touche ou clic dessine une forme et
-joue un son du dossier «&#xa0;sounds&#xa0;» du répertoire de travail.
-FICHIER est ouvert comme document (rien n’y est lu).
-
 </translation>
     </message>
     <message>
@@ -216,29 +204,6 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
         <source>%1: write error
 </source>
         <translation>%1&#xa0;: erreur d’écriture
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter,
-                    maintenir Ctrl+Alt+Maj+P enfoncées pendant 3 secondes
-                    Chaque écran est couvert et chaque touche ou clic dessine.
-                    Sous X11, le clavier et la souris sont capturés&#xa0;: les
-                    raccourcis du bureau n’ont aucun effet. Toujours ouverts&#xa0;:
-                    Ctrl+Alt+F1-F12 et les touches Syst du noyau, ainsi que
-                    Super+Échap de GNOME sous Wayland&#xa0;; l’écran de démarrage du
-                    verrouillage indique ce qui reste ouvert. Les touches
-                    d’alimentation et de mise en veille sont fermées via logind
-                    quand la session le permet&#xa0;; l’écran de démarrage indique si
-                    elles le sont.
 </translation>
     </message>
     <message>
@@ -277,6 +242,41 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </source>
         <translation>                    Ces cinq options ne valent que pour ce lancement&#xa0;; le menu
                     «&#xa0;Options&#xa0;» les règle durablement.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Un jouet pour clavier et souris&#xa0;: chaque touche ou clic dessine une forme et
+joue un son d’un dossier «&#xa0;sounds&#xa0;» (la page de manuel dit où il est cherché).
+FICHIER est ouvert comme document (rien n’y est lu).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter,
+                    maintenir Ctrl+Alt+Maj+P enfoncées pendant %2 secondes
+                    Chaque écran est couvert et chaque touche ou clic dessine.
+                    Sous X11, le clavier et la souris sont capturés&#xa0;: les
+                    raccourcis du bureau n’ont aucun effet. Toujours ouverts&#xa0;:
+                    Ctrl+Alt+F1-F12 et les touches Syst du noyau, ainsi que
+                    Super+Échap de GNOME sous Wayland&#xa0;; l’écran de démarrage du
+                    verrouillage indique ce qui reste ouvert. Les touches
+                    d’alimentation et de mise en veille sont fermées via logind
+                    quand la session le permet&#xa0;; l’écran de démarrage indique si
+                    elles le sont.
 </translation>
     </message>
 </context>

@@ -44,10 +44,6 @@
         <translation>questo schermo non può riservare la tastiera a una sola finestra.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>Il blocco bambini è attivo. Per uscire, tenere premuti Ctrl+Alt+Maiusc+P per 3 secondi.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Sempre aperti: da Ctrl+Alt+F1 a F12 (cambio di console) e i tasti R Sist del kernel; su GNOME, Super+Esc restituisce al desktop le sue scorciatoie.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>I suoni sono disattivati.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>Il blocco bambini è attivo. Per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Uso: %1 [OPZIONE]... [--] [FILE]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Un giocattolo per tastiera e mouse: ogni tasto o clic disegna una forma e
-riproduce un suono dalla cartella «sounds» nella directory di lavoro.
-FILE viene aperto come documento (non ne viene letto nulla).
-
 </translation>
     </message>
     <message>
@@ -216,28 +204,6 @@ Usare «%1 --help» per maggiori informazioni.
         <source>%1: write error
 </source>
         <translation>%1: errore di scrittura
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  avvia con il blocco bambini attivo; per uscire, tenere
-                    premuti Ctrl+Alt+Maiusc+P per 3 secondi
-                    Ogni schermo viene coperto e ogni tasto o clic disegna. Su
-                    X11 tastiera e mouse vengono catturati, quindi le
-                    scorciatoie del desktop non hanno effetto. Sempre aperti:
-                    Ctrl+Alt+F1-F12 e i tasti R Sist del kernel, e Super+Esc di
-                    GNOME su Wayland; la schermata iniziale del blocco indica
-                    cos&apos;altro resta aperto. I tasti di accensione e sospensione
-                    vengono chiusi tramite logind dove la sessione lo consente;
-                    la schermata iniziale indica se lo sono.
 </translation>
     </message>
     <message>
@@ -276,6 +242,40 @@ Usare «%1 --help» per maggiori informazioni.
 </source>
         <translation>                    Queste cinque valgono solo per questa esecuzione; il menu
                     «Opzioni» le imposta in modo permanente.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Un giocattolo per tastiera e mouse: ogni tasto o clic disegna una forma e
+riproduce un suono da una cartella «sounds» (la pagina di manuale dice dove viene cercata).
+FILE viene aperto come documento (non ne viene letto nulla).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  avvia con il blocco bambini attivo; per uscire, tenere
+                    premuti Ctrl+Alt+Maiusc+P per %2 secondi
+                    Ogni schermo viene coperto e ogni tasto o clic disegna. Su
+                    X11 tastiera e mouse vengono catturati, quindi le
+                    scorciatoie del desktop non hanno effetto. Sempre aperti:
+                    Ctrl+Alt+F1-F12 e i tasti R Sist del kernel, e Super+Esc di
+                    GNOME su Wayland; la schermata iniziale del blocco indica
+                    cos&apos;altro resta aperto. I tasti di accensione e sospensione
+                    vengono chiusi tramite logind dove la sessione lo consente;
+                    la schermata iniziale indica se lo sono.
 </translation>
     </message>
 </context>

@@ -44,10 +44,6 @@
         <translation>dit beeldscherm kan het toetsenbord niet aan één venster binden.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>Het kinderslot staat aan. Houd Ctrl+Alt+Shift+P 3 seconden ingedrukt om het te verlaten.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Altijd open: Ctrl+Alt+F1 tot en met F12 (console wisselen) en de SysRq-toetsen van de kernel; onder GNOME geeft Super+Esc het bureaublad zijn sneltoetsen terug.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>Geluiden staan uit.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>Het kinderslot staat aan. Houd Ctrl+Alt+Shift+P %1 seconden ingedrukt om het te verlaten.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Gebruik: %1 [OPTIE]... [--] [BESTAND]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Speelgoed voor toetsenbord en muis: elke toets of klik tekent een vorm en speelt
-een geluid uit de map ‘sounds’ in de werkmap.
-BESTAND wordt als document geopend (er wordt niets uit gelezen).
-
 </translation>
     </message>
     <message>
@@ -216,28 +204,6 @@ Typ ‘%1 --help’ voor meer informatie.
         <source>%1: write error
 </source>
         <translation>%1: schrijffout
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  met het kinderslot aan starten; houd Ctrl+Alt+Shift+P
-                    3 seconden ingedrukt om het te verlaten
-                    Elk scherm wordt bedekt en elke toets en klik tekent. Onder
-                    X11 worden toetsenbord en muis exclusief toegekend, zodat de
-                    sneltoetsen van het bureaublad niets doen. Altijd open:
-                    Ctrl+Alt+F1-F12 en de SysRq-toetsen van de kernel, en onder
-                    Wayland Super+Esc van GNOME; het startscherm van het slot
-                    vertelt wat er verder nog open is. De aan/uit- en
-                    slaaptoetsen worden via logind afgesloten waar de sessie dat
-                    toestaat; het startscherm vertelt of ze dat zijn.
 </translation>
     </message>
     <message>
@@ -276,6 +242,40 @@ Typ ‘%1 --help’ voor meer informatie.
 </source>
         <translation>                    Deze vijf gelden alleen voor deze keer; het menu ‘Opties’
                     stelt ze blijvend in.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Speelgoed voor toetsenbord en muis: elke toets of klik tekent een vorm en speelt
+een geluid uit een map ‘sounds’ (de handleiding zegt waar die wordt gezocht).
+BESTAND wordt als document geopend (er wordt niets uit gelezen).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  met het kinderslot aan starten; houd Ctrl+Alt+Shift+P
+                    %2 seconden ingedrukt om het te verlaten
+                    Elk scherm wordt bedekt en elke toets en klik tekent. Onder
+                    X11 worden toetsenbord en muis exclusief toegekend, zodat de
+                    sneltoetsen van het bureaublad niets doen. Altijd open:
+                    Ctrl+Alt+F1-F12 en de SysRq-toetsen van de kernel, en onder
+                    Wayland Super+Esc van GNOME; het startscherm van het slot
+                    vertelt wat er verder nog open is. De aan/uit- en
+                    slaaptoetsen worden via logind afgesloten waar de sessie dat
+                    toestaat; het startscherm vertelt of ze dat zijn.
 </translation>
     </message>
 </context>

@@ -44,10 +44,6 @@
         <translation>ten ekran nie potrafi przypisać klawiatury do jednego okna.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>Blokada dziecięca jest włączona. Aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez 3 sekundy.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Zawsze otwarte: Ctrl+Alt+F1 do F12 (przełączanie konsol) oraz klawisze SysRq jądra; w GNOME Super+Esc oddaje pulpitowi jego skróty.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>Dźwięki są wyłączone.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>Blokada dziecięca jest włączona. Aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1 sekundy.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Użycie: %1 [OPCJA]... [--] [PLIK]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Zabawka dla klawiatury i myszy: każdy klawisz i kliknięcie rysuje kształt
-i odtwarza dźwięk z katalogu „sounds” w katalogu roboczym.
-PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
-
 </translation>
     </message>
     <message>
@@ -216,28 +204,6 @@ Polecenie „%1 --help” wyświetli więcej informacji.
         <source>%1: write error
 </source>
         <translation>%1: błąd zapisu
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  uruchamia z włączoną blokadą dziecięcą; aby wyjść,
-                    przytrzymaj Ctrl+Alt+Shift+P przez 3 sekundy
-                    Każdy ekran jest zakryty, a każdy klawisz i kliknięcie
-                    rysuje. W X11 klawiatura i mysz są przechwytywane, więc
-                    skróty pulpitu nic nie robią. Zawsze otwarte:
-                    Ctrl+Alt+F1-F12 i klawisze SysRq jądra oraz Super+Esc w
-                    GNOME pod Waylandem; ekran startowy blokady mówi, co jeszcze
-                    pozostaje otwarte. Klawisze zasilania i usypiania są
-                    zamykane przez logind, jeśli sesja na to pozwala; ekran
-                    startowy mówi, czy są zamknięte.
 </translation>
     </message>
     <message>
@@ -276,6 +242,40 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </source>
         <translation>                    Te pięć opcji działa tylko przy tym uruchomieniu; menu
                     „Opcje” ustawia je na stałe.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Zabawka dla klawiatury i myszy: każdy klawisz i kliknięcie rysuje kształt
+i odtwarza dźwięk z katalogu „sounds” (gdzie jest szukany, mówi strona podręcznika).
+PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  uruchamia z włączoną blokadą dziecięcą; aby wyjść,
+                    przytrzymaj Ctrl+Alt+Shift+P przez %2 sekundy
+                    Każdy ekran jest zakryty, a każdy klawisz i kliknięcie
+                    rysuje. W X11 klawiatura i mysz są przechwytywane, więc
+                    skróty pulpitu nic nie robią. Zawsze otwarte:
+                    Ctrl+Alt+F1-F12 i klawisze SysRq jądra oraz Super+Esc w
+                    GNOME pod Waylandem; ekran startowy blokady mówi, co jeszcze
+                    pozostaje otwarte. Klawisze zasilania i usypiania są
+                    zamykane przez logind, jeśli sesja na to pozwala; ekran
+                    startowy mówi, czy są zamknięte.
 </translation>
     </message>
 </context>

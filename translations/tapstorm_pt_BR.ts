@@ -44,10 +44,6 @@
         <translation>esta tela não consegue manter o teclado em uma só janela.</translation>
     </message>
     <message>
-        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.</source>
-        <translation>O bloqueio infantil está ativado. Para sair, segure Ctrl+Alt+Shift+P por 3 segundos.</translation>
-    </message>
-    <message>
         <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
         <translation>Sempre abertos: Ctrl+Alt+F1 a F12 (trocar de console) e as teclas SysRq do kernel; no GNOME, Super+Esc devolve os atalhos à área de trabalho.</translation>
     </message>
@@ -171,6 +167,10 @@
         <source>Sounds are off.</source>
         <translation>Os sons estão desligados.</translation>
     </message>
+    <message>
+        <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
+        <translation>O bloqueio infantil está ativado. Para sair, segure Ctrl+Alt+Shift+P por %1 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Uso: %1 [OPÇÃO]... [--] [ARQUIVO]
-</translation>
-    </message>
-    <message>
-        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
-from the &quot;sounds&quot; folder in the working directory.
-FILE is opened as the document (nothing is read from it).
-
-</source>
-        <translation>Um brinquedo de teclado e mouse: cada tecla ou clique desenha uma forma e toca
-um som da pasta &quot;sounds&quot; no diretório de trabalho.
-ARQUIVO é aberto como documento (nada é lido dele).
-
 </translation>
     </message>
     <message>
@@ -216,28 +204,6 @@ Tente &quot;%1 --help&quot; para mais informações.
         <source>%1: write error
 </source>
         <translation>%1: erro de escrita
-</translation>
-    </message>
-    <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for 3 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  inicia com o bloqueio infantil ativado; para sair, segure
-                    Ctrl+Alt+Shift+P por 3 segundos
-                    Todas as telas são cobertas e cada tecla ou clique desenha.
-                    No X11 o teclado e o mouse são capturados, então os atalhos
-                    da área de trabalho não fazem nada. Sempre abertos:
-                    Ctrl+Alt+F1-F12 e as teclas SysRq do kernel, e o Super+Esc
-                    do GNOME no Wayland; a tela inicial do bloqueio diz o que
-                    mais fica aberto. As teclas de energia e suspensão são
-                    fechadas pelo logind onde a sessão permite; a tela inicial
-                    diz se estão.
 </translation>
     </message>
     <message>
@@ -276,6 +242,40 @@ Tente &quot;%1 --help&quot; para mais informações.
 </source>
         <translation>                    Estas cinco valem só para esta execução; o menu &quot;Opções&quot;
                     as define de forma permanente.
+</translation>
+    </message>
+    <message>
+        <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
+from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
+FILE is opened as the document (nothing is read from it).
+
+</source>
+        <translation>Um brinquedo de teclado e mouse: cada tecla ou clique desenha uma forma e toca
+um som de uma pasta &quot;sounds&quot; (a página de manual diz onde ela é procurada).
+ARQUIVO é aberto como documento (nada é lido dele).
+
+</translation>
+    </message>
+    <message>
+        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
+                    Every screen is covered and every key and click draws. On X11
+                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
+                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
+                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
+                    start screen says what else is open. The power and sleep keys
+                    are closed through logind where the session allows it; the
+                    start screen says whether they are.
+</source>
+        <translation>      --child-lock  inicia com o bloqueio infantil ativado; para sair, segure
+                    Ctrl+Alt+Shift+P por %2 segundos
+                    Todas as telas são cobertas e cada tecla ou clique desenha.
+                    No X11 o teclado e o mouse são capturados, então os atalhos
+                    da área de trabalho não fazem nada. Sempre abertos:
+                    Ctrl+Alt+F1-F12 e as teclas SysRq do kernel, e o Super+Esc
+                    do GNOME no Wayland; a tela inicial do bloqueio diz o que
+                    mais fica aberto. As teclas de energia e suspensão são
+                    fechadas pelo logind onde a sessão permite; a tela inicial
+                    diz se estão.
 </translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 // English texts.
 
 #include "appfixture.h"
+#include "childlock/exitchord.h"
 #include "childlock/overlay.h"
 #include "framework/loadstring.h"
 #include "framework/translations.h"
@@ -115,12 +116,11 @@ TEST_F(TranslatedStart, TitleMenusMessagesAndTheLockNoteSpeakTheLanguage)
     QCoreApplication::processEvents();
     QString note;
     for (QWidget* window : QApplication::topLevelWidgets())
-        for (const QWidget* child : window->findChildren<QWidget*>())
-            // OverlayText has no meta-object of its own, so findChildren cannot pick it out.
-            if (const auto* overlay = dynamic_cast<const OverlayText*>(child); overlay && note.isEmpty())
-                note = overlay->Text();
+        for (const OverlayText* overlay : window->findChildren<OverlayText*>())
+            if (note.isEmpty()) note = overlay->Text();
     EXPECT_EQ(note.section('\n', 0, 0),
-              Expected("ChildLock", "Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds."));
+              Expected("ChildLock", "Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.")
+                  .arg(ExitChord::kHoldMs / 1000));
     const ProgressMark* bar = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (!bar) bar = window->findChild<ProgressMark*>();
