@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the play options cost. A press with each option on against all off
 // (median and 99th percentile of single presses); making the 36 spoken names
 // (time on their thread, resident memory added); and the mouse moved 10,000

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one press by shape kind and route on full-HD and 4K screens,
 // with the canvas route's full-client clear and composite as the baseline.
 // Every iteration is a real ReactToPress, from a seed chosen so that the press

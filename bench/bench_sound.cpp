@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a press waits on sound: PlayRandomSound for a small WAV, a 200 MB
 // WAV, MP3s, a 200 MB file that is not a sound (it plays the alert), 2 GB
 // sparse files that only begin like a MIDI file or a RIFF file, and LoadSounds

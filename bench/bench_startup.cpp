@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first paint of the play view, in process and offscreen:
 // the translations for the language loaded (as the program's entry does),
 // InitInstance, and the events until the view has painted. The C locale

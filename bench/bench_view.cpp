@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A press through Qt's event path until the changed rectangle reaches the
 // backing store, and a burst of queued key-downs draining from the event queue.
 

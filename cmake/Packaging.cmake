@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make deb`: a binary Debian package made by CPack from this build's own
 # binaries, so making it takes seconds and needs no second build.
 include(GNUInstallDirs)

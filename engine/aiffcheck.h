@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking an AIFF or AIFF-C file before the mixer sees it. The mixer reads
 // these with its WAV reader, which trusts their header as it trusts a WAV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing-context classes the engine draws through: a thin stand-in for
 // the platform's device contexts and graphics objects, over QImage.

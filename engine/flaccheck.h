@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking a native FLAC file before the mixer's FLAC decoder sees it. The
 // mixer builds its converter from the stream information block and, for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Characters rasterised once and kept as runs of set pixels, and their
 // preparation ahead of first use on a thread of their own.

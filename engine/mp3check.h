@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping an MP3 file's tags away from the mixer. The mixer reads ID3, APE
 // and Lyrics3 tags with parsers of its own that trust the tags' length fields,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the play view does with a press: draw one random shape straight onto
 // the window or through the off-screen canvas, then play a random sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a parent can change about a press. The defaults are the toy as it
 // always was: every option below leaves the random stream alone, so the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one process-wide pseudo-random stream behind every choice the toy makes:
 // the Park-Miller minimal standard generator (16807, 2^31 - 1), stepped with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a header field at a known offset of an open file, without moving
 // the file's position, for the checks made before the mixer reads a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample layouts a sound file may claim before the mixer is given it: the
 // mixer's converters divide by these numbers and size buffers from them, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound catalogue: paths of the files found in the sound folder, appended
 // at every scan and never freed while the program runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file from the `sounds` folder for the mixer, without letting the
 // file decide how long that takes or how much memory it costs: the files are

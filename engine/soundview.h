@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the mixer reads in place of a file whose own header it must not see:
 // a header made from checked fields, then a stretch of the file's sample bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spoken names of the glyphs (A to Z, 0 to 9), made once by libespeak-ng
 // on a thread of their own and kept in memory as clips that the audio output

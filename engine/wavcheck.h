@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking a RIFF/WAVE file before the mixer's WAV reader sees it. That reader
 // trusts the header: it divides by the channel count and the rate, and walks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's retained image: the client area that window contexts draw on.
 // Drawing happens here at once; the window shell is told which rectangle

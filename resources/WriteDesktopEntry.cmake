@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, when the real prefix is known: writes the desktop entry
 # whose Exec= names the installed program, and installs it. It sets no Path=:
 # the toy finds its installed sounds by itself, and its File dialogs then start

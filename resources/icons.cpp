@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources.h"
 
 // The pictures live in plain XPM files the project draws; including them puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's resources as plain data, loaded by number the way the old
 // resource loader did: strings, menu, accelerators, the About dialog template,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings every Debian package Tapstorm needs to build, test, run and benchmark.
 # Does nothing when all of them are already present.
 set -euo pipefail

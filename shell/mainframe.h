@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main frame: caption, system menu and sizing border, maximized, with no
 // minimize or maximize box; the document's title comes first in the caption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Options menu: which command turns which play option on and off, where
 // each is stored in the settings, and the command line's switches that turn

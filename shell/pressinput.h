@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an input event means to a press: the character a key typed, and the
 // stretches of mouse travel that each draw a shape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application: settings store and recent files, the one document
 // template, the command line, the window shown maximized, the child lock,

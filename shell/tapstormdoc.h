@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document the single-document design needs: it holds no data, so a
 // saved new document is an empty file and opening a file reads nothing.

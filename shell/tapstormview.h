@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play view: the window the child types and clicks into. Every key-down
 // (auto-repeats included) and every left or right button press draws one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the toy in play, the same every time: the real
 # program under a private X server with openbox, a fixed clock (so the same
 # presses draw the same shapes) and key presses and clicks from xdotool.

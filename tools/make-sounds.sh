@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the cheerful sounds Tapstorm ships in sounds/, all synthesised here with
 # SoX (Debian's sox and libsox-fmt-all, brought by scripts/install-deps.sh).
 # Usage: tools/make-sounds.sh [output folder]   (default: the repository's sounds/)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that run the program on an X server of their own.
 # Needs $scratch, a folder of the script's own. Everything whose pid goes into
 # `pids` (newest first, so the program goes before its server) is stopped,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the built program, from starting the process to its first
 # paint reaching the (offscreen) screen, in each language given; the runs
 # alternate between the languages, and each line gives the median.

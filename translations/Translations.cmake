@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The languages Tapstorm speaks besides the English its texts are written in:
 # translations/tapstorm_<language>.ts each. Adding one is adding it here.
 set(TAPSTORM_LANGUAGES de fr es it pt_BR nl pl)

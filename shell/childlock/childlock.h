@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The child lock: while it runs, every screen is covered by a lock window,
 // every key-down and left or right click draws, close requests are refused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-up's way out of the child lock: Ctrl, Alt, Shift and P held
 // together, and nothing else, for three seconds. Any other key or button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Eats the presses of keys that were already down when it was made, until
 // each is let go; every other key passes. Installed on the application, it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which keys are down right now, told apart from their auto-repeat. A key is
 // known by its place on the keyboard (the X keycode, which Wayland shares);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lockwindow.h"
 
 #include "framework/paintdc.h"

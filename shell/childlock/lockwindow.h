@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One screen's window while the child lock is on: borderless, full-screen,
 // no menu. It reacts exactly like the play view, with a canvas and glyph

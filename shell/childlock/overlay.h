@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marks drawn over a lock window as child widgets: they are painted after
 // the window's own image and never change it, and clicks pass through them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the lock's start screen says: how to leave, then which doors stay
 // open on this session. Built from plain facts so each part of the lock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the child lock up when the locked toy dies. The toy runs in a child
 // process; when that child dies by a signal or exits with a status other than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which keys were down when one of the program's windows last gained the
 // keyboard on a Wayland session. The compositor lists them in its keyboard

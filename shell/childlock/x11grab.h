@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard and pointer grabs that keep an X11 window manager's
 // shortcuts and mouse bindings from firing while the child lock is on.

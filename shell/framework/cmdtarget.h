@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message maps and command targets. Every class that handles events or
 // commands has a static table of {kind, number, member function}; a lookup

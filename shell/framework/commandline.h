@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: no argument means File New; the first argument that does
 // not begin with "-" (or is "-" alone, or comes after a lone "--") is a file to open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window images are in device pixels; Qt's widget geometry is in logical ones.
 // Conversions round outwards so a converted rectangle always covers the original.

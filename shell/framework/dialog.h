@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modal dialog built from a dialog template: positions and sizes in dialog
 // units, converted through the dialog font's metrics. A template at (0, 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-document template: one document, one frame and one view, made
 // from their runtime-class records the first time a document is needed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document: the data a view shows, with the File Save, Save As and Close
 // commands. Its file path is always a full path; its title is the file's name,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (a log-out, kill, Ctrl+C in the terminal) turned
 // into a call on the thread that runs the event loop, so the program can end

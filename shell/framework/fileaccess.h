@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file operations behind the File commands, done with the system's own
 // calls so every failure has its cause. Each returns 0 on success or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "filedialog.h"
 
 #include "fileaccess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Open and Save As dialogs of the File commands. Both offer all files
 // only; Save As asks before replacing. Choosing a file makes its folder the

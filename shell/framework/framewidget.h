@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt window behind a frame. It watches every key press meant for its
 // window so the frame can take accelerator keys first.

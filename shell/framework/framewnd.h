@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main frame: a top-level window with the menu bar, the accelerator
 // table and one view in its client area. It turns accelerator keys into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resource texts in the user's language: the tables hold the English, marked
 // for translation under their table's context, and are translated here, where

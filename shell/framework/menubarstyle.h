@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar's look while it holds the keyboard. A lone Alt or F10 gives the
 // bar the keyboard with its first title current, but some styles (Fusion among

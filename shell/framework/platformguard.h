@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt ends the process with a fatal message (an abort and a core dump) when the
 // window system cannot be reached while the application object is made: no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recent-file list: full paths, newest first, at most `size` of them,
 // kept in the settings store under a group as values "File1" .. "FileN".

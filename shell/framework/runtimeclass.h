@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runtime-class records: a class's name and a way to make one, so the
 // document template can create the document, frame and view by class.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file behind the settings store, and whether it may be touched. Only a
 // regular file of at most kMaxSettingsBytes (or no file yet, which writing

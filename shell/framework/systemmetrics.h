@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GetSystemMetrics for the two values the program reads: the primary
 // screen's width and height in device pixels (0 with no screen).

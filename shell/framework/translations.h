@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program speaks the first of the user's languages (QLocale::uiLanguages(),
 // so LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order) that it has a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view: the window that shows a document. It paints through OnDraw and is
 // set up by OnInitialUpdate.

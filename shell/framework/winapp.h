@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up (InitInstance), the message loop, the
 // settings store with the recent-file list, the command line, and the File

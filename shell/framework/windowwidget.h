@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widget behind a plain window (a view, or a top-level play window):
 // paints from the window's retained image and turns events into messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window: a Qt widget plus the retained image (in device pixels) that
 // window contexts draw on. Qt events reach the window as messages, which its

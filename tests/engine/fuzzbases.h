@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files the sound fuzzer starts from: WAV and AIFF files written on the
 // spot, and the shipped sounds; with the offsets of their header numbers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Damaging a file's headers the way the sound fuzzer does: one mutation at a
 // time, each described for the report of a failing case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes sound files the way the toy plays them (OpenSoundFile, then the
 // mixer decoding on its audio thread), each file in a child process of its
 // own, so that a decoder that crashes ends only that child.

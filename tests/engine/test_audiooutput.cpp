@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real audio path: SDL's disk driver writes what the mixer plays to a raw
 // file, which these tests read back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the audio output when the sound thread does not come back: in a
 // process without a QCoreApplication, where the display bell rings on the
 // sound thread itself, a bell that does not return holds the thread as a file

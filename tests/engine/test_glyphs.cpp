@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyphs prepared on the font's own thread: the same pixels as glyphs made on
 // first use, and a font deleted or re-made while preparing stays sound.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playengine.h"
 #include "random.h"
 #include "soundcatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play options as the engine carries them out: what Show the Key draws,
 // what reaches the audio output with speech and with sound off, the clearing
 // count, and that none of them moves the random stream off its course.

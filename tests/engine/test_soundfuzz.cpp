@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound files with damaged headers, each decoded the way the toy plays it, in
 // a child process of its own (the sounddecode helper): whatever a file holds,
 // it plays or is refused, and never crashes or hangs the decoder.

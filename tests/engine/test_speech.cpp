@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken names: made by the real libespeak-ng, in the voice the
 // interface's languages call for, and a broken install said once on stderr.
 

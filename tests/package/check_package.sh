@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package as a distribution checks it: lintian without errors, a valid
 # desktop entry and AppStream metadata, the icon at every theme size, and a
 # manual page that documents every option the installed program's --help lists.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The session package as a distribution checks it: lintian without errors, it
 # depends on the toy, cage and Xwayland, installs the one session file (beside
 # the copyright and changelog every package carries) and that file is valid

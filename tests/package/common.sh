@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the package checks: find the package and unpack it into a scratch root.
 #   common.sh is sourced with $1 = folder holding the package, $2 = version.
 set -euo pipefail

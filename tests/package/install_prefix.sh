@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install --prefix` to a folder whose name a launcher must be told
 # about (a space, a dollar): the desktop entry it writes is valid, its Exec=,
 # read back as a launcher reads it, names the installed program, and it sets no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program started as the menu's "Play with Child Lock" starts it,
 # under a private X server: the toy runs under its supervisor, a crashed toy is
 # locked again, and SIGTERM to the program started ends both.

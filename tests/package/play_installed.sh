@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program, started as the menu starts it (by its Exec=, in the
 # home folder, with the package's share folder among the XDG data folders)
 # under a private X server: one key press must play one of the shipped sounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every executable of the ThreadSanitizer build, so that every
 // process reads the suppressions, the program started by a test under an
 // environment of the test's own making included.

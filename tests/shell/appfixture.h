@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started application (as InitInstance leaves it) with recorded message
 // boxes, scripted file dialogs, a private settings folder and working directory.

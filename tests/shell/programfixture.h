@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built program as a process with a home, settings folder and working
 // directory of its own, on a private Xvfb (real key and mouse input through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appfixture.h"
 #include "framework/settingsfile.h"
 #include "mainframe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program under a real X server of the test's own: real key and
 // mouse input through xdotool, the screen read back with XGetImage and
 // compared with what the engine predicts for the program's fixed clock.

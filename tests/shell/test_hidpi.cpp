@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play view on a display scaled by two (QT_SCALE_FACTOR=2): it works in
 // device pixels, so shapes are crisp and the canvas is the screen's device size.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu in the running program: its items and check marks, what
 // the settings keep and what the command line does not, keys of several
 // layouts with Show the Key, mouse travel, and the child lock.

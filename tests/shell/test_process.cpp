@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program as a process: how it ends on a signal and when its display
 // goes away, what it answers without a display, and file names that are bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A play view in its own top-level window with a fixed clock and screen size,
 // plus a bare engine that predicts what the view should show.

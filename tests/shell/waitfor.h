@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Polling for what another process does: a window appearing, a file written,
 // pixels changing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program fixture for tests on a real screen: the program always on the
 // fixed clock, its stderr kept for reading, extra variables as "NAME=value",

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every shipped sound plays at about the same loudness: each RMS level lies
 # within 3 dB of every other, and no peak reaches full scale.
 # Usage: loudness.sh <sounds folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building AIFF and AIFF-C files field by field for tests, headers that lie included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing small PCM WAV files for tests and benchmarks: 44.1 kHz, 16-bit,
 // stereo, the audio device's own format, so what is written reaches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started in the language LANGUAGE names (one ctest row per
 // language): its title bar, menu titles, a message box and the child lock's
 // start note, bar and options note read as the .ts file translates them, and

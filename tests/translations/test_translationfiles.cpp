@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .ts files against the code: each holds exactly the texts the code marks
 // for translation, every entry is translated, and every translation keeps what
 // the program relies on. A failure names the file and the entry to mend.

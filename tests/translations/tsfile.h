@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Qt Linguist .ts file as its messages, for checking the files and for
 // knowing what a translated program should show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins for the desktop's screen saver and portal on the test's own bus,
 // answering from a thread of their own (as another process would) and writing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for logind's Inhibit on the test's own bus, answering from a
 // thread of its own (as another process would). It grants, refuses, or holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare full-screen window holding a CShortcutInhibitor: it reports the
 // inhibitor's states and every key it receives on stdout, one line each, so a
 // test driving a compositor can see both.

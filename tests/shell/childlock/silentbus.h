@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A socket that takes every connection and never says a word, like a bus
 // daemon that is stopped or wedged: the kernel completes each connect from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private headless sway for one test, with a key binding that touches a
 // sentinel file, plus the tools that drive it (wtype, swaymsg). sway refuses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child lock inside the running program (offscreen): what covers the
 // screen, what a press does there, what is refused, and the two ways it ends.
 

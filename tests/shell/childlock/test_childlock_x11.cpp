@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child lock on a real X server with a window manager that binds keys
 // (openbox with an rc of the test's own): while locked its shortcuts never
 // fire, its close request is refused, every key draws what the engine

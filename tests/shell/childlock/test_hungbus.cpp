@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a private X server with session and system buses that
 // take connections and never answer: the window still appears at once, the
 // lock still comes up and says what it could not get, and SIGTERM still ends

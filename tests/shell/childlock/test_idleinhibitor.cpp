@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle inhibitor on a private session bus (the test runs under
 // dbus-run-session with a bus that starts no services), against stand-ins for
 // the screen saver and the portal, against nothing, and with no bus at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a private X server and a private session bus: the
 // lock asks the screen saver and the portal to keep the screen on, and logind
 // (a stand-in on the same bus, named as the system bus) to leave the power

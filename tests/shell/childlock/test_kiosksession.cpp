@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toy's own login session as a display manager starts it: headless cage
 // with two outputs, as an unprivileged user, under a private session bus. The
 // one lock window covers the whole layout, the start note is the one for its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock on two screens (offscreen, set up by twoscreens.json): one window
 // per screen on a desktop, one window in the toy's own session, whose
 // compositor spreads every window over the whole layout anyway.

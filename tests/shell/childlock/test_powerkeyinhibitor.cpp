@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // logind's power-key lock on a private bus standing in for the system bus
 // (the test runs under dbus-run-session with a bus that starts no services):
 // taken at once, released by closing it, refused, unanswered, and a bus that

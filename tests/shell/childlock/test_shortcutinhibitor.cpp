@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard-shortcuts inhibitor against a real compositor: a bare
 // full-screen window (inhibitorprobe) under a private headless sway, keys
 // typed through a virtual keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The supervisor of a locked run with stand-in children that crash, fail,
 // end cleanly or wait for a signal, on a clock of the test's own.
 

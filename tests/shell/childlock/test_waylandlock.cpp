@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program locked under a private headless sway: the compositor's
 // own Super+Return binding must not fire while the lock holds its shortcuts,
 // the key draws instead, and a revoke by the compositor shows the paused mark
