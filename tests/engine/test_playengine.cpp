@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fivesounds.h"
 #include "playengine.h"
 #include "random.h"
 #include "soundcatalogue.h"
@@ -92,34 +93,6 @@ std::int32_t SeedFor(int kind, bool canvas)
         if (drawnKind == kind && (route == 0) == canvas) return seed;
     }
 }
-
-// Five catalogue entries for the duration of a test; what they are does not matter here.
-class FiveSounds {
-public:
-    FiveSounds()
-    {
-        for (std::size_t i = 0; i < m_paths.size(); ++i) {
-            m_names[i] = "sounds/absent-" + std::to_string(i) + ".wav";
-            m_paths[i] = m_names[i].data();
-        }
-        m_saved = {g_soundCapacity, g_soundCount};
-        m_savedPaths = g_soundPaths;
-        g_soundCapacity = g_soundCount = 5;
-        g_soundPaths = m_paths.data();
-    }
-    ~FiveSounds()
-    {
-        g_soundCapacity = m_saved[0];
-        g_soundCount = m_saved[1];
-        g_soundPaths = m_savedPaths;
-    }
-
-private:
-    std::array<std::string, 5> m_names;
-    std::array<char*, 5> m_paths{};
-    std::array<std::int32_t, 2> m_saved{};
-    char** m_savedPaths = nullptr;
-};
 
 // The sound entry a press chose, read back from the stream's state after its last draw.
 int SoundIndexDrawn(int count)

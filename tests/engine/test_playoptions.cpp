@@ -4,6 +4,7 @@
 // count, and that none of them moves the random stream off its course.
 
 #include "audiooutput.h"
+#include "fivesounds.h"
 #include "playengine.h"
 #include "random.h"
 #include "soundcatalogue.h"
@@ -56,29 +57,6 @@ public:
     }
     ~RecordingSink() { SetSoundSink(nullptr); }
     std::vector<std::string> requests;
-};
-
-class FiveSounds {
-public:
-    FiveSounds()
-    {
-        for (std::size_t i = 0; i < m_paths.size(); ++i) {
-            m_names[i] = "sounds/absent-" + std::to_string(i) + ".wav";
-            m_paths[i] = m_names[i].data();
-        }
-        g_soundCapacity = g_soundCount = 5;
-        g_soundPaths = m_paths.data();
-    }
-    ~FiveSounds()
-    {
-        g_soundCapacity = g_soundCount = 0;
-        g_soundPaths = nullptr;
-    }
-    bool IsEntry(const std::string& path) const { return std::ranges::find(m_names, path) != m_names.end(); }
-
-private:
-    std::array<std::string, 5> m_names;
-    std::array<char*, 5> m_paths{};
 };
 
 // A press's draws, read ahead from a seed without touching the stream.
