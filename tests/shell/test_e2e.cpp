@@ -29,9 +29,12 @@ protected:
         if (HasFatalFailure()) return;
         if (WantsWindowManager()) StartWindowManager();
         if (IsSkipped() || HasFatalFailure()) return;
+        PrepareHome();
         StartProgram(ProgramArguments(), ProgramEnvironment());
     }
 
+    // What the program finds in its home (its working directory) when it starts.
+    virtual void PrepareHome() {}
     virtual bool WantsWindowManager() const { return false; }
     virtual QStringList ProgramArguments() const { return {}; }
     virtual QStringList ProgramEnvironment() const { return {}; }
@@ -289,16 +292,15 @@ class EndToEndWithAudio : public EndToEnd {
 protected:
     static constexpr int kToneAmplitude = 2000;
 
-    void SetUp() override
+    void PrepareHome() override
     {
-        X11Fixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        forwardErrors = true;
-        StartServer(kScreen);
-        if (HasFatalFailure()) return;
         QDir(home.path()).mkpath("sounds");
         WriteWav(home.filePath("sounds/tone.wav").toStdString(), ToneFrames(440, kToneAmplitude, kWavRate * 3));
-        StartProgram(ProgramArguments(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + Output()});
+    }
+
+    QStringList ProgramEnvironment() const override
+    {
+        return {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + Output()};
     }
 
     QString Output() const { return home.filePath("audio.raw"); }
