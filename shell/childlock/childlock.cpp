@@ -42,11 +42,6 @@ void Report(const QString& text)
     std::fflush(stderr);
 }
 
-CShortcutInhibitor* ShortcutInhibitorOf(const CLockWindow& window)
-{
-    return window.Widget() ? window.Widget()->findChild<CShortcutInhibitor*>() : nullptr;
-}
-
 }  // namespace
 
 void SetChildLockClock(ExitChord::Clock clock)
@@ -254,13 +249,11 @@ void CChildLock::SecureWindow(CLockWindow& window)
 {
     // On X11 one window holds the keyboard and pointer for all of them.
     m_grabSoon.start(0);
-    // On Wayland each window asks the compositor for its shortcuts; the
-    // inhibitor goes with the window's widget.
-    // The own session's compositor has no shortcuts to hold back.
+    // On Wayland each window asks the compositor for its shortcuts, and lets
+    // them go when it goes. The own session's compositor has none to hold back.
     if (m_facts.session != LockFacts::Session::Wayland || m_facts.ownSession || !window.Widget()) return;
-    auto* inhibitor = new CShortcutInhibitor(window.Widget()->windowHandle(), window.Widget());
-    // Queued: a window being destroyed reports its hiding while m_windows is mid-erase.
-    connect(inhibitor, &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
+    // Queued: the answer may come while m_windows is being changed, and OnShortcutsChanged walks it.
+    connect(&window.InhibitShortcuts(), &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
             Qt::QueuedConnection);
     OnShortcutsChanged();
 }
@@ -273,7 +266,7 @@ void CChildLock::OnShortcutsChanged()
     bool offered = true;
     int inhibitors = 0;
     for (const auto& window : m_windows) {
-        const CShortcutInhibitor* inhibitor = ShortcutInhibitorOf(*window);
+        const CShortcutInhibitor* inhibitor = window->ShortcutInhibitor();
         if (!inhibitor) continue;
         ++inhibitors;
         anyActive |= inhibitor->GetState() == CShortcutInhibitor::State::Active;
