@@ -21,19 +21,6 @@
 
 namespace {
 
-std::int64_t SteadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-ExitChord::Clock g_lockClock;
-
-ExitChord::Clock LockClock()
-{
-    return g_lockClock ? g_lockClock : ExitChord::Clock(&SteadyMilliseconds);
-}
-
 void Report(const QString& text)
 {
     const QString line =
@@ -44,9 +31,10 @@ void Report(const QString& text)
 
 }  // namespace
 
-void SetChildLockClock(ExitChord::Clock clock)
+std::int64_t SteadyMilliseconds()
 {
-    g_lockClock = std::move(clock);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 LockTimings LockTimingsFromEnvironment()
@@ -59,8 +47,8 @@ LockTimings LockTimingsFromEnvironment()
                                                                                                     : LockTimings{};
 }
 
-CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings)
-    : m_onUnlocked(std::move(onUnlocked)), m_chord(LockClock()), m_timings(timings)
+CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings, ExitChord::Clock clock)
+    : m_onUnlocked(std::move(onUnlocked)), m_clock(std::move(clock)), m_chord(m_clock), m_timings(timings)
 {
     m_grabSoon.setSingleShot(true);
     connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);
@@ -418,7 +406,7 @@ void CChildLock::PollChord()
 
 void CChildLock::SilenceKeysStillDown(QObject* owner) const
 {
-    if (!m_chord.KeysDown().empty()) new CHeldKeyFilter(m_chord.KeysDown(), LockClock(), owner);
+    if (!m_chord.KeysDown().empty()) new CHeldKeyFilter(m_chord.KeysDown(), m_clock, owner);
 }
 
 void CChildLock::Unlock()

@@ -28,12 +28,11 @@ protected:
         AppFixture::SetUp();
         SetCalendarClock(&FixedClock);
         g_now = 0;
-        SetChildLockClock([] { return g_now; });
+        lockClock = [] { return g_now; };
     }
     void TearDown() override
     {
         AppFixture::TearDown();
-        SetChildLockClock(nullptr);
         SetCalendarClock(nullptr);
     }
 
