@@ -40,6 +40,7 @@ struct LockTimings {
 LockTimings LockTimingsFromEnvironment();
 
 class CChildLock : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kGrabRetryMs = 250;  // while another client holds a grab
     static constexpr int kChordPollMs = 40;
