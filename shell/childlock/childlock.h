@@ -3,7 +3,7 @@
 // The child lock: while it runs, every screen is covered by a lock window,
 // every key-down and left or right click draws, close requests are refused
 // and, where the display allows it, the desktop's shortcuts are closed. It
-// ends only when the grown-up holds Ctrl+Alt+Shift+P for three seconds.
+// ends only when the grown-up holds Ctrl+Alt+Shift+P for ExitChord::kHoldMs.
 
 #include "exitchord.h"
 #include "playoptions.h"

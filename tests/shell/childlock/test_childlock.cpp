@@ -76,7 +76,7 @@ protected:
     void WaitUntilPainted()
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(LockWidget()));
-        QTRY_VERIFY(LockWindow()->Surface()->Image().pixel(0, 0) == kLightBlue);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return LockWindow()->Surface()->Image().pixel(0, 0) == kLightBlue; }));
     }
 };
 
