@@ -37,7 +37,7 @@ const CMessageMap* CTapstormApp::GetThisMessageMap()
     return &map;
 }
 
-CTapstormApp::CTapstormApp() = default;
+CTapstormApp::CTapstormApp() : m_childLockClock(&SteadyMilliseconds) {}
 CTapstormApp::~CTapstormApp() = default;
 
 bool CTapstormApp::InitInstance()
@@ -107,8 +107,8 @@ void CTapstormApp::ApplyOptions()
 void CTapstormApp::StartChildLock(bool exitAtEnd)
 {
     if (m_childLock || !m_pMainWnd) return;
-    m_childLock =
-        std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); }, LockTimingsFromEnvironment());
+    m_childLock = std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); },
+                                               LockTimingsFromEnvironment(), m_childLockClock);
     m_childLock->SetPlayOptions(m_options, OptionsNote(m_options));
     m_pMainWnd->ShowWindow(SW_HIDE);
     m_childLock->Start();

@@ -4,6 +4,7 @@
 // template, the command line, the window shown maximized, the child lock,
 // and the play options of the Options menu.
 
+#include "childlock/exitchord.h"
 #include "framework/winapp.h"
 #include "playoptions.h"
 
@@ -30,6 +31,8 @@ public:
 
     // The running lock, or nullptr.
     CChildLock* ChildLock() const { return m_childLock.get(); }
+    // The clock the next child lock is timed by; the steady clock unless a test gives its own.
+    void SetChildLockClock(ExitChord::Clock clock) { m_childLockClock = std::move(clock); }
     // The options in force: stored ones with this run's command line on top.
     const PlayOptions& Options() const { return m_options; }
 
@@ -47,5 +50,6 @@ private:
     void ApplyOptions();
 
     std::unique_ptr<CChildLock> m_childLock;
+    ExitChord::Clock m_childLockClock;
     PlayOptions m_options;
 };

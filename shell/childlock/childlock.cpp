@@ -21,19 +21,6 @@
 
 namespace {
 
-std::int64_t SteadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-ExitChord::Clock g_lockClock;
-
-ExitChord::Clock LockClock()
-{
-    return g_lockClock ? g_lockClock : ExitChord::Clock(&SteadyMilliseconds);
-}
-
 void Report(const QString& text)
 {
     const QString line =
@@ -42,16 +29,12 @@ void Report(const QString& text)
     std::fflush(stderr);
 }
 
-CShortcutInhibitor* ShortcutInhibitorOf(const CLockWindow& window)
-{
-    return window.Widget() ? window.Widget()->findChild<CShortcutInhibitor*>() : nullptr;
-}
-
 }  // namespace
 
-void SetChildLockClock(ExitChord::Clock clock)
+std::int64_t SteadyMilliseconds()
 {
-    g_lockClock = std::move(clock);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 LockTimings LockTimingsFromEnvironment()
@@ -64,8 +47,8 @@ LockTimings LockTimingsFromEnvironment()
                                                                                                     : LockTimings{};
 }
 
-CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings)
-    : m_onUnlocked(std::move(onUnlocked)), m_chord(LockClock()), m_timings(timings)
+CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings, ExitChord::Clock clock)
+    : m_onUnlocked(std::move(onUnlocked)), m_clock(std::move(clock)), m_chord(m_clock), m_timings(timings)
 {
     m_grabSoon.setSingleShot(true);
     connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);
@@ -254,13 +237,11 @@ void CChildLock::SecureWindow(CLockWindow& window)
 {
     // On X11 one window holds the keyboard and pointer for all of them.
     m_grabSoon.start(0);
-    // On Wayland each window asks the compositor for its shortcuts; the
-    // inhibitor goes with the window's widget.
-    // The own session's compositor has no shortcuts to hold back.
+    // On Wayland each window asks the compositor for its shortcuts, and lets
+    // them go when it goes. The own session's compositor has none to hold back.
     if (m_facts.session != LockFacts::Session::Wayland || m_facts.ownSession || !window.Widget()) return;
-    auto* inhibitor = new CShortcutInhibitor(window.Widget()->windowHandle(), window.Widget());
-    // Queued: a window being destroyed reports its hiding while m_windows is mid-erase.
-    connect(inhibitor, &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
+    // Queued: the answer may come while m_windows is being changed, and OnShortcutsChanged walks it.
+    connect(&window.InhibitShortcuts(), &CShortcutInhibitor::StateChanged, this, &CChildLock::OnShortcutsChanged,
             Qt::QueuedConnection);
     OnShortcutsChanged();
 }
@@ -273,7 +254,7 @@ void CChildLock::OnShortcutsChanged()
     bool offered = true;
     int inhibitors = 0;
     for (const auto& window : m_windows) {
-        const CShortcutInhibitor* inhibitor = ShortcutInhibitorOf(*window);
+        const CShortcutInhibitor* inhibitor = window->ShortcutInhibitor();
         if (!inhibitor) continue;
         ++inhibitors;
         anyActive |= inhibitor->GetState() == CShortcutInhibitor::State::Active;
@@ -425,7 +406,7 @@ void CChildLock::PollChord()
 
 void CChildLock::SilenceKeysStillDown(QObject* owner) const
 {
-    if (!m_chord.KeysDown().empty()) new CHeldKeyFilter(m_chord.KeysDown(), LockClock(), owner);
+    if (!m_chord.KeysDown().empty()) new CHeldKeyFilter(m_chord.KeysDown(), m_clock, owner);
 }
 
 void CChildLock::Unlock()

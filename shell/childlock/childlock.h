@@ -3,7 +3,7 @@
 // The child lock: while it runs, every screen is covered by a lock window,
 // every key-down and left or right click draws, close requests are refused
 // and, where the display allows it, the desktop's shortcuts are closed. It
-// ends only when the grown-up holds Ctrl+Alt+Shift+P for three seconds.
+// ends only when the grown-up holds Ctrl+Alt+Shift+P for ExitChord::kHoldMs.
 
 #include "exitchord.h"
 #include "playoptions.h"
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,8 +26,8 @@ class CWaylandKeysDown;
 class QScreen;
 class QWindow;
 
-// Seam for tests: the clock the chord is timed by. nullptr restores the steady clock.
-void SetChildLockClock(ExitChord::Clock clock);
+// Milliseconds on the steady clock: what the chord is timed by outside tests.
+std::int64_t SteadyMilliseconds();
 
 // How long the start screen shows, and when an unlocked keyboard is reported on stderr.
 struct LockTimings {
@@ -39,6 +40,7 @@ struct LockTimings {
 LockTimings LockTimingsFromEnvironment();
 
 class CChildLock : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kGrabRetryMs = 250;  // while another client holds a grab
     static constexpr int kChordPollMs = 40;
@@ -46,7 +48,9 @@ public:
 
     // onUnlocked runs from the event loop once the chord completes and the
     // grabs are let go; it may destroy the lock (and with it the windows).
-    explicit CChildLock(std::function<void()> onUnlocked, LockTimings timings = {});
+    // clock times the chord and the keys still down after it.
+    explicit CChildLock(std::function<void()> onUnlocked, LockTimings timings = {},
+                        ExitChord::Clock clock = &SteadyMilliseconds);
     // Lets the grabs go and destroys the lock windows.
     ~CChildLock() override;
 
@@ -110,6 +114,7 @@ private:
     std::function<void()> m_onUnlocked;
     PlayOptions m_options;
     QString m_optionsNote;
+    ExitChord::Clock m_clock;
     ExitChord m_chord;
     LockFacts m_facts;
     std::vector<std::unique_ptr<CLockWindow>> m_windows;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grown-up's way out of the child lock: Ctrl, Alt, Shift and P held
-// together, and nothing else, for three seconds. Any other key or button
+// together, and nothing else, for kHoldMs. Any other key or button
 // press, letting go of one of the four, or any other key still down (a child
 // sitting on the keyboard) keeps it from completing; a mashing child does not
 // make it. Keys are recognised by where they sit on the keyboard (the X

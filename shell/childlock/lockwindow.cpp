@@ -4,6 +4,7 @@
 #include "framework/paintdc.h"
 #include "overlay.h"
 #include "resources.h"
+#include "shortcutinhibitor.h"
 #include "startscreen.h"
 
 #include <QMouseEvent>
@@ -32,6 +33,8 @@ const CMessageMap* CLockWindow::GetThisMessageMap()
 }
 
 CLockWindow::CLockWindow(QScreen* screen) : m_screen(screen) {}
+
+CLockWindow::~CLockWindow() = default;
 
 bool CLockWindow::Create(CWnd* parent)
 {
@@ -96,6 +99,12 @@ void CLockWindow::OnExposureChanged(bool exposed)
 {
     if (!exposed && m_exposed) m_unmapped = true;
     m_exposed = exposed;
+}
+
+CShortcutInhibitor& CLockWindow::InhibitShortcuts()
+{
+    m_shortcutInhibitor = std::make_unique<CShortcutInhibitor>(Widget()->windowHandle());
+    return *m_shortcutInhibitor;
 }
 
 void CLockWindow::SetNotice(const QString& text)

@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QSize>
 
+#include <memory>
+
+class CShortcutInhibitor;
 class QScreen;
 class OverlayText;
 class ProgressMark;
@@ -21,6 +24,7 @@ class ProgressMark;
 class CLockWindow : public CWnd, public CPlayEngine {
 public:
     explicit CLockWindow(QScreen* screen);
+    ~CLockWindow() override;
 
     // Makes the borderless top-level widget on the window's screen.
     bool Create(CWnd* parent) override;
@@ -40,6 +44,12 @@ public:
     void OnExposureChanged(bool exposed);
 
     QScreen* Screen() const { return m_screen; }
+
+    // Asks the compositor to send its shortcuts to this window as plain keys
+    // (Wayland), for as long as the window lives. Call once, after Create.
+    CShortcutInhibitor& InhibitShortcuts();
+    // The request InhibitShortcuts made, or nullptr.
+    const CShortcutInhibitor* ShortcutInhibitor() const { return m_shortcutInhibitor.get(); }
 
     // The start-screen notice (primary screen only); empty text hides it.
     void SetNotice(const QString& text);
@@ -66,6 +76,7 @@ private:
     OverlayText* m_notice = nullptr;
     OverlayText* m_cornerMark = nullptr;
     ProgressMark* m_progress = nullptr;
+    std::unique_ptr<CShortcutInhibitor> m_shortcutInhibitor;
     bool m_exposed = false;
     bool m_unmapped = false;  // unmapped by someone else since it was last shown
 };

@@ -36,7 +36,6 @@ public:
 
     // 0 hides the mark.
     void SetFraction(double fraction);
-    double Fraction() const { return m_fraction; }
     const QString& Label() const { return m_label; }
 
 protected:

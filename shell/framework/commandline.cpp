@@ -2,12 +2,15 @@
 #include "commandline.h"
 
 #include "childlock/exitchord.h"
+#include "fileaccess.h"
 #include "resources.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -87,6 +90,87 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
         m_shellCommand = m_fileName.isEmpty() ? FileNew : FileOpen;
 }
 
+bool CCommandLineInfo::IsAnsweredWithoutWindow() const
+{
+    return m_shellCommand == AppHelp || m_shellCommand == AppVersion || m_shellCommand == BadOption;
+}
+
+QString ProgramName(char** argv)
+{
+    return argv && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tapstorm");
+}
+
+QStringList NativeArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << PathFromNative(argv[i]);
+    return arguments;
+}
+
+namespace {
+
+// The options the Qt application object takes for itself, and whether each
+// takes the next argument as its value. They are not ours to refuse.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},       {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true}, {"icon", true},               {"session", true},       {"display", true},
+    {"name", true},        {"visual", true},             {"style", true},         {"stylesheet", true},
+    {"reverse", false},    {"sync", false},              {"nograb", false},       {"dograb", false},
+    {"widgetcount", false}, {"testability", false},      {"qmljsdebugger", false},
+};
+
+// How many arguments starting at `argument` are one of Qt's own options with
+// its value; 0 for anything else.
+int QtOptionLength(const QString& argument)
+{
+    if (!argument.startsWith('-')) return 0;
+    const QString name = (argument.startsWith("--") ? argument.mid(2) : argument.mid(1)).section('=', 0, 0);
+    const auto* option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                      [&](const QtOption& o) { return name == QLatin1String(o.name); });
+    if (option == std::end(kQtOptions)) return 0;
+    return option->takesValue && !argument.contains('=') ? 2 : 1;
+}
+
+}  // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") {
+            ours << arguments.mid(i);
+            break;
+        }
+        const int length = QtOptionLength(arguments[i]);
+        if (length == 0) ours << arguments[i];
+        i += std::max(length - 1, 0);
+    }
+    return ours;
+}
+
+// Qt reads its options anywhere, so without the cut at "--" it would take a
+// file named "-display" for its own.
+int QtArgumentCount(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") return static_cast<int>(i);
+        i += std::max(QtOptionLength(arguments[i]) - 1, 0);
+    }
+    return static_cast<int>(arguments.size());
+}
+
+CCommandLineInfo AfxParseCommandLine(int argc, char** argv)
+{
+    CCommandLineInfo info;
+    info.Parse(WithoutQtOptions(NativeArguments(argc, argv)));
+    return info;
+}
+
 namespace {
 
 // A paragraph or an option each, so a new option is one new text to translate.
@@ -139,4 +223,29 @@ QString BadOptionText(const QString& program, const QString& option)
     return QCoreApplication::translate("CommandLine",
                                        "%1: unrecognized option '%2'\nTry '%1 --help' for more information.\n")
         .arg(program, option);
+}
+
+bool Print(FILE* stream, const QString& text)
+{
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written;
+}
+
+namespace {
+
+int PrintAnswer(const QString& text, const QString& program)
+{
+    if (Print(stdout, text)) return 0;
+    Print(stderr, QCoreApplication::translate("CommandLine", "%1: write error\n").arg(program));
+    return 1;
+}
+
+}  // namespace
+
+int PrintCommandLineAnswer(const CCommandLineInfo& info, const QString& program)
+{
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
+    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
+    Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+    return 2;
 }

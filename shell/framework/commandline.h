@@ -5,10 +5,13 @@
 // "--help" and "--version" are answered without a window; "--child-lock"
 // starts with the child lock on. "--show-key", "--speak", "--silent",
 // "--draw-on-move" and "--clear-every N" (or "--clear-every=N", N from 1 to
-// kMaxClearEvery) turn play options on for this run.
+// kMaxClearEvery) turn play options on for this run. Qt's own options
+// ("-platform", "-display" and the like) are Qt's, and never refused here.
 
 #include <QString>
 #include <QStringList>
+
+#include <cstdio>
 
 class CCommandLineInfo {
 public:
@@ -16,6 +19,8 @@ public:
 
     // arguments: without the program name.
     void Parse(const QStringList& arguments);
+    // Help, version and a bad option: answered on the terminal, with no window.
+    bool IsAnsweredWithoutWindow() const;
 
     Shell m_shellCommand = FileNew;
     QString m_fileName;
@@ -35,7 +40,33 @@ private:
     bool ParsePlayOption(const QStringList& arguments, qsizetype& at);
 };
 
+// The command line as the program receives it.
+
+// argv[0] without its folder, for the lines the program prints; "tapstorm" when missing.
+QString ProgramName(char** argv);
+// argv[1..argc) as their bytes, so a file name that is not UTF-8 still names its file.
+QStringList NativeArguments(int argc, char** argv);
+// The arguments without the options Qt's application object takes for itself
+// (with their values), as that object will leave them. Everything from a lone
+// "--" on is kept as it is.
+QStringList WithoutQtOptions(const QStringList& arguments);
+// How many of the arguments Qt may be shown: those before the lone "--" that
+// WithoutQtOptions stops at.
+int QtArgumentCount(const QStringList& arguments);
+// The command line as AfxWinMain takes it, without Qt's own options.
+CCommandLineInfo AfxParseCommandLine(int argc, char** argv);
+
+// The answers given without a window.
+
 // The texts printed for --help, --version and a bad option.
 QString UsageText(const QString& program);
 QString VersionLine();
 QString BadOptionText(const QString& program, const QString& option);
+// Prints the answer to help, version or a bad option (IsAnsweredWithoutWindow)
+// in the loaded translation, and returns the exit status: 0 once help or the
+// version is written, 1 when it could not be, 2 for a bad option.
+int PrintCommandLineAnswer(const CCommandLineInfo& info, const QString& program);
+
+// Writes the text in the locale's encoding and flushes; false when it could not
+// be written (a full disk, a closed pipe).
+bool Print(FILE* stream, const QString& text);

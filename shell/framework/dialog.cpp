@@ -15,6 +15,7 @@
 namespace {
 
 class DialogWidget : public QDialog, public WindowHost {
+    Q_OBJECT
 public:
     DialogWidget(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
     bool DefaultEvent(QEvent* event) override { return QDialog::event(event); }
@@ -94,3 +95,5 @@ int CDialog::DoModal()
     }
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
+
+#include "dialog.moc"

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class FrameWidget : public QMainWindow, public WindowHost {
+    Q_OBJECT
 public:
     explicit FrameWidget(Qt::WindowFlags flags);
     ~FrameWidget() override;

@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 
 class MenuBarKeyboardStyle : public QProxyStyle {
+    Q_OBJECT
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;

@@ -13,99 +13,15 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 CWinApp* g_app = nullptr;
-
-// False when the text could not be written (a full disk, a closed pipe).
-bool Print(FILE* stream, const QString& text)
-{
-    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
-    return std::fflush(stream) == 0 && written;
-}
-
-int PrintAnswer(const QString& text, const QString& program)
-{
-    if (Print(stdout, text)) return 0;
-    Print(stderr, QCoreApplication::translate("CommandLine", "%1: write error\n").arg(program));
-    return 1;
-}
-
-QString ProgramName(char** argv)
-{
-    return argv && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tapstorm");
-}
-
-// The arguments as their bytes, so a file name that is not UTF-8 still names its file.
-QStringList NativeArguments(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << PathFromNative(argv[i]);
-    return arguments;
-}
-
-// The options the Qt application object takes for itself, and whether each
-// takes the next argument as its value. They are not ours to refuse.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},       {"qwindowtitle", true},  {"title", true},
-    {"qwindowicon", true}, {"icon", true},               {"session", true},       {"display", true},
-    {"name", true},        {"visual", true},             {"style", true},         {"stylesheet", true},
-    {"reverse", false},    {"sync", false},              {"nograb", false},       {"dograb", false},
-    {"widgetcount", false}, {"testability", false},      {"qmljsdebugger", false},
-};
-
-// How many arguments starting at `argument` are one of Qt's own options with
-// its value; 0 for anything else.
-int QtOptionLength(const QString& argument)
-{
-    if (!argument.startsWith('-')) return 0;
-    const QString name = (argument.startsWith("--") ? argument.mid(2) : argument.mid(1)).section('=', 0, 0);
-    const auto* option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
-                                      [&](const QtOption& o) { return name == QLatin1String(o.name); });
-    if (option == std::end(kQtOptions)) return 0;
-    return option->takesValue && !argument.contains('=') ? 2 : 1;
-}
-
-// The arguments without Qt's own options, as the Qt application object will leave them.
-QStringList WithoutQtOptions(const QStringList& arguments)
-{
-    QStringList ours;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--") {
-            ours << arguments.mid(i);
-            break;
-        }
-        const int length = QtOptionLength(arguments[i]);
-        if (length == 0) ours << arguments[i];
-        i += std::max(length - 1, 0);
-    }
-    return ours;
-}
-
-// How many of the arguments Qt is shown: those before the lone "--" that
-// WithoutQtOptions stops at. Qt reads its options anywhere, so without the
-// cut it would take a file named "-display" for its own.
-int QtArgumentCount(const QStringList& arguments)
-{
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--") return static_cast<int>(i);
-        i += std::max(QtOptionLength(arguments[i]) - 1, 0);
-    }
-    return static_cast<int>(arguments.size());
-}
 
 // Help, version and a bad option need no display, only translations, which
 // need an application object: a core one serves.
@@ -114,11 +30,7 @@ int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info)
     std::optional<QCoreApplication> core;
     if (!QCoreApplication::instance()) core.emplace(argc, argv);
     AfxLoadTranslations(QLocale().uiLanguages());
-    const QString program = ProgramName(argv);
-    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
-    if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
-    Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
-    return 2;
+    return PrintCommandLineAnswer(info, ProgramName(argv));
 }
 
 // A process ending through exit() from inside the event loop (Qt does so
@@ -359,13 +271,6 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
     ui->Enable(static_cast<int>(ui->Id()) - ID_FILE_MRU_FILE1 < RecentFileNames().size());
 }
 
-CCommandLineInfo AfxParseCommandLine(int argc, char** argv)
-{
-    CCommandLineInfo info;
-    info.Parse(WithoutQtOptions(NativeArguments(argc, argv)));
-    return info;
-}
-
 int AfxWinMain(int argc, char** argv)
 {
     IgnoreRelativeConfigHome();
@@ -375,9 +280,7 @@ int AfxWinMain(int argc, char** argv)
     const QStringList arguments = WithoutQtOptions(nativeArguments);
     CCommandLineInfo info;
     info.Parse(arguments);
-    if (info.m_shellCommand == CCommandLineInfo::AppHelp || info.m_shellCommand == CCommandLineInfo::AppVersion ||
-        info.m_shellCommand == CCommandLineInfo::BadOption)
-        return AnswerWithoutWindow(argc, argv, info);
+    if (info.IsAnsweredWithoutWindow()) return AnswerWithoutWindow(argc, argv, info);
 
     std::atexit(AbandonWindowsAtExit);
     int qtArgc = 1 + QtArgumentCount(nativeArguments);

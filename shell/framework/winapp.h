@@ -105,9 +105,6 @@ private:
 
 CWinApp* AfxGetApp();
 
-// The command line as AfxWinMain takes it, without Qt's own options.
-CCommandLineInfo AfxParseCommandLine(int argc, char** argv);
-
 // The program's entry: answers --help, --version and a bad option, makes the
 // Qt application, runs InitInstance and the message loop. File names on the
 // command line are taken as their bytes; Qt never sees what follows "--". No

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class WindowWidget : public QWidget, public WindowHost {
+    Q_OBJECT
 public:
     explicit WindowWidget(QWidget* parent);
     ~WindowWidget() override;

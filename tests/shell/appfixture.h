@@ -77,6 +77,7 @@ protected:
     bool Start(const QStringList& arguments = {})
     {
         app = std::make_unique<CTapstormApp>();
+        if (lockClock) app->SetChildLockClock(lockClock);
         app->m_arguments = arguments;
         const bool started = app->InitInstance();
         if (started) QCoreApplication::processEvents();
@@ -109,6 +110,7 @@ protected:
     QTemporaryDir folder;
     QString previousDirectory;
     std::unique_ptr<CTapstormApp> app;
+    ExitChord::Clock lockClock;  // the child lock's clock when set; the steady clock otherwise
     std::vector<std::pair<QString, UINT>> boxes;
     int answer = IDOK;
     std::vector<std::pair<bool, QString>> dialogs;

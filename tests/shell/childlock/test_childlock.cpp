@@ -28,12 +28,11 @@ protected:
         AppFixture::SetUp();
         SetCalendarClock(&FixedClock);
         g_now = 0;
-        SetChildLockClock([] { return g_now; });
+        lockClock = [] { return g_now; };
     }
     void TearDown() override
     {
         AppFixture::TearDown();
-        SetChildLockClock(nullptr);
         SetCalendarClock(nullptr);
     }
 
@@ -77,7 +76,7 @@ protected:
     void WaitUntilPainted()
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(LockWidget()));
-        QTRY_VERIFY(LockWindow()->Surface()->Image().pixel(0, 0) == kLightBlue);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return LockWindow()->Surface()->Image().pixel(0, 0) == kLightBlue; }));
     }
 };
 

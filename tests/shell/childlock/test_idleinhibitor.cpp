@@ -10,24 +10,16 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
 using Outcome = CIdleInhibitor::Outcome;
 const QString kReason = QStringLiteral("Child lock is on");
-
-bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 class IdleInhibitorOnBus : public ::testing::Test {
 protected:
@@ -44,7 +36,7 @@ TEST_F(IdleInhibitorOnBus, HoldsBothWhileItLivesAndReleasesWhatItGot)
     FakeIdleServices services;
     ASSERT_TRUE(services.IsReady());
     auto inhibitor = std::make_unique<CIdleInhibitor>(kReason);
-    ASSERT_TRUE(WaitFor([&] { return inhibitor->IsSettled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inhibitor->IsSettled(); }));
     EXPECT_EQ(inhibitor->ScreenSaver(), Outcome::Held);
     EXPECT_EQ(inhibitor->Portal(), Outcome::Held);
     EXPECT_TRUE(inhibitor->KeepsScreenOn());
@@ -56,7 +48,7 @@ TEST_F(IdleInhibitorOnBus, HoldsBothWhileItLivesAndReleasesWhatItGot)
 
     inhibitor.reset();
     // The releases are on the wire by the time the destructor returns.
-    EXPECT_TRUE(WaitFor([&] { return services.Calls().size() == 4; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return services.Calls().size() == 4; }, 1000));
     EXPECT_EQ(services.Calls().mid(2).join('\n').toStdString(), "UnInhibit 41\nClose " + request.toStdString());
 }
 
@@ -65,7 +57,8 @@ TEST_F(IdleInhibitorOnBus, ReleasesAnAnswerThatArrivesAfterItIsGone)
     FakeIdleServices services;
     ASSERT_TRUE(services.IsReady());
     { CIdleInhibitor gone(kReason); }  // gone before either answer is in
-    EXPECT_TRUE(WaitFor([&] { return services.Calls().filter(QRegularExpression("^(UnInhibit|Close) ")).size() == 2; }))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return services.Calls().filter(QRegularExpression("^(UnInhibit|Close) ")).size() == 2; }))
         << services.Calls().join('\n').toStdString();
     EXPECT_TRUE(services.Calls().contains("UnInhibit 41"));
 }
@@ -74,7 +67,7 @@ TEST_F(IdleInhibitorOnBus, NoServiceMeansUnavailableQuickly)
 {
     CIdleInhibitor inhibitor(kReason);
     QSignalSpy changed(&inhibitor, &CIdleInhibitor::Changed);
-    ASSERT_TRUE(WaitFor([&] { return inhibitor.IsSettled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inhibitor.IsSettled(); }, 2000));
     EXPECT_EQ(inhibitor.ScreenSaver(), Outcome::Unavailable);
     EXPECT_EQ(inhibitor.Portal(), Outcome::Unavailable);
     EXPECT_FALSE(inhibitor.KeepsScreenOn());
@@ -90,7 +83,7 @@ TEST_F(IdleInhibitorOnBus, AHungServiceNeverHoldsUpTheCaller)
     auto inhibitor = std::make_unique<CIdleInhibitor>(kReason);
     EXPECT_LT(timer.elapsed(), 500) << "asking waited on the bus";
     EXPECT_FALSE(inhibitor->IsSettled());
-    ASSERT_TRUE(WaitFor([&] { return inhibitor->IsSettled(); }, CIdleInhibitor::kAskTimeoutMs + 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inhibitor->IsSettled(); }, CIdleInhibitor::kAskTimeoutMs + 2000));
     EXPECT_FALSE(inhibitor->KeepsScreenOn());
 
     timer.restart();

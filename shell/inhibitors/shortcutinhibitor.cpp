@@ -18,6 +18,7 @@ namespace {
 // destroyed: the connection it lives on ends with the process.
 class ShortcutsInhibitManager : public QWaylandClientExtensionTemplate<ShortcutsInhibitManager>,
                                 public QtWayland::zwp_keyboard_shortcuts_inhibit_manager_v1 {
+    Q_OBJECT
 public:
     ShortcutsInhibitManager() : QWaylandClientExtensionTemplate(1)
     {
@@ -164,3 +165,5 @@ void CShortcutInhibitor::SetState(State state)
     m_state = state;
     emit StateChanged(state);
 }
+
+#include "shortcutinhibitor.moc"
