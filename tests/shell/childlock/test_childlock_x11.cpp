@@ -15,8 +15,10 @@
 namespace {
 
 constexpr QSize kScreen{1024, 768};
-// The start screen and the verdict on stderr, shortened so the tests need not sit them out.
-const QString kShortTimings = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,200");
+// The start screen shortened so the tests need not sit it out. The verdict on
+// stderr keeps its second: the first grab must have been tried by then, even
+// in a slow sanitizer build.
+const QString kShortTimings = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,1000");
 
 // Lock windows are found by their title: the application's title from the string table.
 QString LockTitle()
@@ -175,7 +177,7 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
     StartServer(kScreen);
     StartWindowManager();
     // A sanitizer build would report the fault at length before it ends.
-    StartLocked({"ASAN_OPTIONS=handle_segv=0"});
+    StartLocked({"ASAN_OPTIONS=handle_segv=0", "TSAN_OPTIONS=handle_segv=0"});
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
     std::vector<pid_t> toys{LockedToy()};
     ASSERT_GT(toys.back(), 0) << "no supervised toy";
