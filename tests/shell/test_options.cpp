@@ -264,7 +264,7 @@ TEST_F(Options, TheChildLockKeepsTheOptionsItStartedWithAndSaysWhichAreOn)
     CLockWindow* window = lock->PrimaryWindow();
     QWidget* widget = window->Widget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
-    QTRY_VERIFY(window->Surface()->Image().pixel(0, 0) == kLightBlue);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Surface()->Image().pixel(0, 0) == kLightBlue; }));
     EXPECT_EQ(window->GetPlayOptions(), app->Options());
     EXPECT_TRUE(widget->hasMouseTracking());
 
@@ -299,7 +299,7 @@ TEST_F(Options, InTheChildLockMovesDrawOnTheScreenThePointerIsOn)
     CLockWindow* other = lock->Windows()[0].get() == primary ? lock->Windows()[1].get() : lock->Windows()[0].get();
     for (CLockWindow* window : {primary, other}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Widget()));
-        QTRY_VERIFY(window->Surface()->Image().pixel(0, 0) == kLightBlue);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Surface()->Image().pixel(0, 0) == kLightBlue; }));
     }
     const QImage primaryBefore = primary->Surface()->Image().copy();
 

@@ -103,7 +103,7 @@ TEST_F(ChildLock, FromTheMenuCoversTheScreenAndTheChordBringsTheFrameBack)
     Lock()->PollChord();
     ASSERT_NE(Lock(), nullptr);
     HoldChord(3000);
-    QTRY_VERIFY(!Lock());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Lock(); }));
     EXPECT_TRUE(Frame()->Widget()->isVisible());
     EXPECT_TRUE(Frame()->Widget()->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(Frame()->MenuBar()->actions().size(), 4);
@@ -149,7 +149,7 @@ TEST_F(ChildLock, AfterTheLockTheHeldKeysDrawNothingUntilLetGo)
     Command(ID_FILE_CHILD_LOCK);
     WaitUntilPainted();
     HoldChord(3100);
-    QTRY_VERIFY(!Lock());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Lock(); }));
     QWidget* view = View()->Widget();
     QTest::keyClick(view, Qt::Key_A);
     std::int32_t seed = g_seed;
@@ -272,7 +272,9 @@ TEST_F(ChildLock, TakesItselfBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         (LockWidget()->*c.act)();
-        QTRY_VERIFY(LockWidget()->isVisible() && LockWidget()->isFullScreen() && !LockWidget()->isMinimized());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return LockWidget()->isVisible() && LockWidget()->isFullScreen() && !LockWidget()->isMinimized();
+        }));
         EXPECT_EQ(LockWidget()->geometry(), QGuiApplication::primaryScreen()->geometry());
     }
 }
