@@ -146,7 +146,7 @@ void BM_PressWithOption(benchmark::State& state)
     SetSoundSink(nullptr);
 }
 
-// A producer thread posts 20,000 moves 100 us apart, one pixel each along a
+// A producer thread hands over 20,000 moves 100 us apart, one pixel each along a
 // line that goes back and forth across the view; the window thread handles
 // them as they come, as it would input from the display.
 void BM_MouseMovesAt10kHz(benchmark::State& state)
@@ -172,8 +172,13 @@ void BM_MouseMovesAt10kHz(benchmark::State& state)
                 std::this_thread::sleep_until(start + std::chrono::microseconds(100 * i));
                 const int step = i % (2 * kSpan);
                 const QPointF at(100 + (step < kSpan ? step : 2 * kSpan - step), 300);
-                QCoreApplication::postEvent(view.Widget(), new QMouseEvent(QEvent::MouseMove, at, at, Qt::NoButton,
-                                                                           Qt::NoButton, Qt::NoModifier));
+                // Input events belong to the window thread (they register their
+                // pointing device): only the hand-over is made on this thread.
+                QWidget* widget = view.Widget();
+                QMetaObject::invokeMethod(widget, [widget, at] {
+                    QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(widget, &move);
+                }, Qt::QueuedConnection);
             }
             lastPosted = std::chrono::steady_clock::now();
             done = true;
