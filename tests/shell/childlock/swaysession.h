@@ -47,6 +47,9 @@ protected:
 
     void TearDown() override
     {
+        // What the client said since the last ClientSaid: a supervisor's restart line, a sanitizer's report.
+        m_clientOutput += m_client.readAllStandardOutput();
+        m_clientErrors += m_client.readAllStandardError();
         if (HasFailure())
             std::fprintf(stderr, "client state %d, exit %d, said:\n%s%s\n", int(m_client.state()), m_client.exitCode(),
                          m_clientOutput.constData(), m_clientErrors.constData());
