@@ -187,8 +187,10 @@ private:
         environment.insert("HOME", Home());
         environment.insert("XDG_RUNTIME_DIR", RuntimeDir());
         environment.insert("XDG_CONFIG_HOME", Home() + "/config");
-        if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-            environment.insert("DBUS_SESSION_BUS_ADDRESS", qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+        // A sanitizer build's options (its suppressions among them) reach the programs under test too.
+        for (const char* name :
+             {"DBUS_SESSION_BUS_ADDRESS", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+            if (qEnvironmentVariableIsSet(name)) environment.insert(name, qEnvironmentVariable(name));
         return environment;
     }
 
