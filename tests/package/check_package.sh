@@ -5,9 +5,7 @@
 # manual page that documents every option the installed program's --help lists.
 source "$(dirname "$0")/common.sh"
 
-lintian_options=(--fail-on error)
-[[ $(id -u) -eq 0 ]] && lintian_options+=(--allow-root)
-lintian "${lintian_options[@]}" "$deb" || Fail "lintian reports errors"
+LintianClean "$deb"
 
 desktop-file-validate "$entry" || Fail "desktop entry"
 [[ $(EntryValue Exec) == /usr/games/tapstorm ]] || Fail "Exec= is '$(EntryValue Exec)'"

@@ -4,23 +4,13 @@
 # depends on the toy, cage and Xwayland, installs the one session file (beside
 # the copyright and changelog every package carries) and that file is valid
 # apart from DesktopNames, a session key desktop-file-validate does not know.
-set -euo pipefail
-
-Fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-deb_folder=$1
-version=$2
+source "$(dirname "$0")/package.sh"
 deb=$deb_folder/tapstorm-session_${version}_all.deb
 [[ -f $deb ]] || Fail "no package $deb"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tapstorm-session.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-lintian_options=(--fail-on error)
-[[ $(id -u) -eq 0 ]] && lintian_options+=(--allow-root)
-lintian "${lintian_options[@]}" "$deb" || Fail "lintian reports errors"
+LintianClean "$deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == "tapstorm (= $version), cage, xwayland" ]] || Fail "Depends: $depends"

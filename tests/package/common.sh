@@ -1,15 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the package checks: find the package and unpack it into a scratch root.
+# Shared by the checks of the toy's package: find it and unpack it into a scratch root.
 #   common.sh is sourced with $1 = folder holding the package, $2 = version.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/package.sh"
 
-Fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-deb_folder=$1
-version=$2
 debs=("$deb_folder"/tapstorm_"$version"_*.deb)
 [[ -f ${debs[0]} ]] || Fail "no package tapstorm_${version}_*.deb in $deb_folder"
 deb=${debs[0]}
