@@ -73,6 +73,10 @@ protected:
                 ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kUnprivileged, kUnprivileged), 0);
             }
         }
+        // The build may sit in a folder the unprivileged user cannot enter (a
+        // checkout under a private mktemp folder): the session runs a copy.
+        ASSERT_TRUE(QFile::copy(TAPSTORM_PROGRAM, Program()));
+        ASSERT_EQ(::chmod(QFile::encodeName(Program()).constData(), 0755), 0);
     }
 
     void TearDown() override
@@ -86,6 +90,7 @@ protected:
     }
 
     QString Home() const { return root.filePath("home"); }
+    QString Program() const { return root.filePath("tapstorm"); }
     QString Runtime() const { return root.filePath("run"); }
 
     static QStringList AsUser(const QStringList& command)
@@ -121,7 +126,7 @@ protected:
         session.setProcessEnvironment(environment);
         session.setWorkingDirectory(Home());
         session.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList command{"cage", "--", TAPSTORM_PROGRAM, "--child-lock"};
+        QStringList command{"cage", "--", Program(), "--child-lock"};
         if (withBus) command = QStringList{"dbus-run-session", "--"} + command;
         command = AsUser(command);
         session.start(command.first(), command.mid(1));
@@ -185,7 +190,7 @@ protected:
     {
         for (pid_t pid : Descendants(pid_t(session.processId()))) {
             QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-            if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith(TAPSTORM_PROGRAM)) return pid;
+            if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith(Program().toLocal8Bit())) return pid;
         }
         return 0;
     }
