@@ -209,7 +209,7 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     </message>
     <message>
         <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
-        <translation>mit aktiver Kindersicherung starten; zum Verlassen Strg+Alt+Umschalt+P %1 Sekunden lang gedrückt halten. Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick malt, und die Tastenkombinationen der Arbeitsumgebung werden zurückgehalten, soweit sie es erlaubt; der Starthinweis der Sperre sagt, welche Tasten weiterhin wirken.</translation>
+        <translation>mit aktiver Kindersicherung starten; zum Verlassen Strg+Alt+Umschalt+P %1&#xa0;Sekunden lang gedrückt halten. Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick malt, und die Tastenkombinationen der Arbeitsumgebung werden zurückgehalten, soweit sie es erlaubt; der Starthinweis der Sperre sagt, welche Tasten weiterhin wirken.</translation>
     </message>
     <message>
         <source>a letter or digit key draws its own character</source>

@@ -208,7 +208,7 @@ ARCHIVO se abre como documento (no se lee nada de él).
     </message>
     <message>
         <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
-        <translation>empieza con el bloqueo infantil activado; para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1 segundos. Todas las pantallas quedan cubiertas, cada tecla o clic dibuja, y las combinaciones de teclas del escritorio quedan bloqueadas donde el escritorio lo permite; el aviso inicial del bloqueo indica qué teclas siguen activas.</translation>
+        <translation>empieza con el bloqueo infantil activado; para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1&#xa0;segundos. Todas las pantallas quedan cubiertas, cada tecla o clic dibuja, y las combinaciones de teclas del escritorio quedan bloqueadas donde el escritorio lo permite; el aviso inicial del bloqueo indica qué teclas siguen activas.</translation>
     </message>
     <message>
         <source>a letter or digit key draws its own character</source>

@@ -209,7 +209,7 @@ FILE viene aperto come documento (non ne viene letto nulla).
     </message>
     <message>
         <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
-        <translation>avvia con il blocco bambini attivo; per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1 secondi. Ogni schermo viene coperto, ogni tasto o clic disegna e le combinazioni di tasti del desktop vengono bloccate dove il desktop lo consente; l’avviso iniziale del blocco indica quali tasti funzionano ancora.</translation>
+        <translation>avvia con il blocco bambini attivo; per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1&#xa0;secondi. Ogni schermo viene coperto, ogni tasto o clic disegna e le combinazioni di tasti del desktop vengono bloccate dove il desktop lo consente; l’avviso iniziale del blocco indica quali tasti funzionano ancora.</translation>
     </message>
     <message>
         <source>a letter or digit key draws its own character</source>

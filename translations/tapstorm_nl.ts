@@ -209,7 +209,7 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     </message>
     <message>
         <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
-        <translation>met het kinderslot aan starten; houd Ctrl+Alt+Shift+P %1 seconden ingedrukt om het te verlaten. Elk scherm wordt bedekt, elke toets en klik tekent, en de toetscombinaties van het bureaublad worden tegengehouden waar het bureaublad dat toestaat; de startmelding van het slot vertelt welke toetsen nog werken.</translation>
+        <translation>met het kinderslot aan starten; houd Ctrl+Alt+Shift+P %1&#xa0;seconden ingedrukt om het te verlaten. Elk scherm wordt bedekt, elke toets en klik tekent, en de toetscombinaties van het bureaublad worden tegengehouden waar het bureaublad dat toestaat; de startmelding van het slot vertelt welke toetsen nog werken.</translation>
     </message>
     <message>
         <source>a letter or digit key draws its own character</source>

@@ -209,7 +209,7 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     </message>
     <message>
         <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
-        <translation>uruchamia z włączoną blokadą dziecięcą; aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1 sekundy. Każdy ekran jest zakryty, każdy klawisz i&#xa0;kliknięcie rysuje, a&#xa0;skróty klawiszowe pulpitu są blokowane, jeśli pulpit na to pozwala; komunikat startowy blokady mówi, które klawisze nadal działają.</translation>
+        <translation>uruchamia z włączoną blokadą dziecięcą; aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1&#xa0;sekundy. Każdy ekran jest zakryty, każdy klawisz i&#xa0;kliknięcie rysuje, a&#xa0;skróty klawiszowe pulpitu są blokowane, jeśli pulpit na to pozwala; komunikat startowy blokady mówi, które klawisze nadal działają.</translation>
     </message>
     <message>
         <source>a letter or digit key draws its own character</source>

@@ -208,7 +208,7 @@ ARQUIVO é aberto como documento (nada é lido dele).
     </message>
     <message>
         <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
-        <translation>inicia com o bloqueio infantil ativado; para sair, segure Ctrl+Alt+Shift+P por %1 segundos. Todas as telas são cobertas, cada tecla ou clique desenha, e as combinações de teclas da área de trabalho são bloqueadas onde a área de trabalho permite; o aviso inicial do bloqueio diz quais teclas continuam funcionando.</translation>
+        <translation>inicia com o bloqueio infantil ativado; para sair, segure Ctrl+Alt+Shift+P por %1&#xa0;segundos. Todas as telas são cobertas, cada tecla ou clique desenha, e as combinações de teclas da área de trabalho são bloqueadas onde a área de trabalho permite; o aviso inicial do bloqueio diz quais teclas continuam funcionando.</translation>
     </message>
     <message>
         <source>a letter or digit key draws its own character</source>
