@@ -7,7 +7,7 @@ SAN_DIR ?= build-sanitize
 DEB_DIR ?= build-deb
 TSAN_DIR ?= build-tsan
 
-.PHONY: all deps build run test bench fuzz translations sanitize tsan install deb clean
+.PHONY: all deps build run test bench fuzz translations screenshots sanitize tsan install deb clean
 
 all: build
 
@@ -35,6 +35,11 @@ bench: build
 # translate what it marked unfinished. The test suite fails until every entry is done.
 translations: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target update_translations
+
+# The README's pictures (docs/*.png), made from the program: run it whenever the
+# menus, the options or the lock's note change.
+screenshots: build
+	tools/make-screenshot.sh $(BUILD_DIR)/shell/tapstorm
 
 # The sound fuzzer of `make test` at length: FUZZ_CASES damaged files from FUZZ_SEED.
 FUZZ_CASES ?= 5000

@@ -44,22 +44,6 @@
         <translation>diese Anzeige kann die Tastatur nicht an ein Fenster binden.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Immer offen: Strg+Alt+F1 bis F12 (Konsole wechseln) und die S-Abf-Tasten des Kernels; unter GNOME gibt Super+Esc der Arbeitsumgebung ihre Tastenkürzel zurück.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Immer offen: Strg+Alt+F1 bis F12 (Konsole wechseln) und die S-Abf-Tasten des Kernels.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>Die Tastenkürzel der Arbeitsumgebung (Alt+Tab, Alt+F4, Super) sind gesperrt.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>Die Tastatur ist NICHT gesperrt: %1 Alt+Tab, Alt+F4 und Super erreichen weiterhin die Arbeitsumgebung.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
         <translation>Der Bildschirm kann sich abschalten, wenn niemand Tastatur oder Maus berührt.</translation>
     </message>
@@ -113,7 +97,7 @@
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
-        <translation>Kindersicherung: Der Bildschirm kann sich abschalten: Nichts auf dem Sitzungsbus hält ihn an</translation>
+        <translation>Kindersicherung: Der Bildschirm kann sich abschalten: Nichts auf dem Sitzungsbus hält ihn eingeschaltet</translation>
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
@@ -134,14 +118,6 @@
     <message>
         <source>logind sent no lock</source>
         <translation>logind hat keine Sperre geliefert</translation>
-    </message>
-    <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Immer offen: die S-Abf-Tasten des Kernels.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>Die Tastatur ist gesperrt: Diese Sitzung hat keine Tastenkürzel, und der Konsolenwechsel (Strg+Alt+F1 bis F12) ist abgeschaltet.</translation>
     </message>
     <message>
         <source>The power and sleep keys are closed.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Die Kindersicherung ist aktiv. Zum Verlassen Strg+Alt+Umschalt+P %1 Sekunden lang gedrückt halten.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Weiterhin offen: Alt+Druck mit bestimmten Buchstaben kann den Computer neu starten.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Alle anderen Tasten gehören dem Spielzeug: Diese Anmeldesitzung hat keine eigenen Tastenkombinationen, und Strg+Alt+F1 bis F12 wechseln nicht zu einem anderen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Weiterhin offen: Strg+Alt+F1 bis F12 wechseln zu einem anderen Bildschirm, Alt+Druck mit bestimmten Buchstaben kann den Computer neu starten, und die Windows-Taste mit Esc gibt der Arbeitsumgebung ihre Tastenkombinationen zurück.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Weiterhin offen: Strg+Alt+F1 bis F12 wechseln zu einem anderen Bildschirm, und Alt+Druck mit bestimmten Buchstaben kann den Computer neu starten.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>Die Tastenkombinationen der Arbeitsumgebung (Alt+Tab, Alt+F4, Windows-Taste) sind gesperrt.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>Die Tastatur ist NICHT gesperrt: %1 Alt+Tab, Alt+F4 und die Windows-Taste erreichen weiterhin die Arbeitsumgebung.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Aufruf: %1 [OPTION]... [--] [DATEI]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        diese Hilfe anzeigen und beenden
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     Versionsinformation anzeigen und beenden
 </translation>
     </message>
     <message>
@@ -207,77 +195,53 @@ Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    eine Buchstaben- oder Zifferntaste malt ihr eigenes Zeichen
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       jeden gemalten Buchstaben und jede gemalte Ziffer vorlesen
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      überhaupt keine Klänge abspielen
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  auch das Bewegen der Maus malt, wie ein Klick
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  den Bildschirm nach je N Formen leeren
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Diese fünf gelten nur für diesen Start; das Menü „Optionen“
-                    stellt sie dauerhaft ein.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
 
 </source>
         <translation>Ein Tastatur- und Mausspielzeug: Jede Taste und jeder Klick malt eine Form und
-spielt einen Klang aus einem Ordner „sounds“ (wo er gesucht wird, sagt die Handbuchseite).
+spielt einen Klang aus einem Ordner „sounds“ (wo er gesucht wird, sagt die
+Handbuchseite).
 DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
 
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  mit aktiver Kindersicherung starten; zum Verlassen
-                    Strg+Alt+Umschalt+P %2 Sekunden lang gedrückt halten
-                    Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick
-                    malt. Unter X11 werden Tastatur und Maus exklusiv belegt,
-                    sodass die Tastenkürzel der Arbeitsumgebung nichts bewirken.
-                    Immer offen: Strg+Alt+F1-F12 und die S-Abf-Tasten des
-                    Kernels sowie unter Wayland Super+Esc bei GNOME; der
-                    Startbildschirm der Sperre nennt, was sonst noch offen ist.
-                    Die Ein/Aus- und Standby-Tasten werden über logind gesperrt,
-                    wo die Sitzung es erlaubt; der Startbildschirm sagt, ob sie
-                    es sind.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>mit aktiver Kindersicherung starten; zum Verlassen Strg+Alt+Umschalt+P %1&#xa0;Sekunden lang gedrückt halten. Jeder Bildschirm wird bedeckt, jede Taste und jeder Klick malt, und die Tastenkombinationen der Arbeitsumgebung werden zurückgehalten, soweit sie es erlaubt; der Starthinweis der Sperre sagt, welche Tasten weiterhin wirken.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>eine Buchstaben- oder Zifferntaste malt ihr eigenes Zeichen</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>jeden gemalten Buchstaben und jede gemalte Ziffer vorlesen</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>überhaupt keine Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>auch das Bewegen der Maus malt, wie ein Klick</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>den Bildschirm nach je N Formen leeren</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Diese fünf gelten nur für diesen Start; das Menü „Optionen“ stellt sie dauerhaft ein.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>Versionsinformation anzeigen und beenden</translation>
     </message>
 </context>
 <context>

@@ -44,22 +44,6 @@
         <translation>esta pantalla no puede reservar el teclado para una sola ventana.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Siempre abiertas: Ctrl+Alt+F1 a F12 (cambiar de consola) y las teclas Pet Sis del núcleo; en GNOME, Super+Esc devuelve al escritorio sus atajos.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Siempre abiertas: Ctrl+Alt+F1 a F12 (cambiar de consola) y las teclas Pet Sis del núcleo.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>Los atajos del escritorio (Alt+Tab, Alt+F4, Super) están cerrados.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>El teclado NO está bloqueado: %1 Alt+Tab, Alt+F4 y Super siguen llegando al escritorio.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
         <translation>La pantalla puede apagarse si nadie toca el teclado o el ratón.</translation>
     </message>
@@ -109,7 +93,7 @@
     </message>
     <message>
         <source>child lock: in its own session: the keyboard is closed, console switching included</source>
-        <translation>bloqueo infantil: en su propia sesión: el teclado está cerrado, incluido el cambio de consola</translation>
+        <translation>bloqueo infantil: en su propia sesión: el teclado está bloqueado, incluido el cambio de consola</translation>
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
@@ -117,7 +101,7 @@
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
-        <translation>bloqueo infantil: las teclas de encendido y suspensión no están cerradas: %1</translation>
+        <translation>bloqueo infantil: las teclas de encendido y suspensión no están bloqueadas: %1</translation>
     </message>
     <message>
         <source>logind did not answer</source>
@@ -136,16 +120,8 @@
         <translation>logind no envió ningún bloqueo</translation>
     </message>
     <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Siempre abiertas: las teclas Pet Sis del núcleo.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>El teclado está cerrado: esta sesión no tiene atajos, y el cambio de consola (Ctrl+Alt+F1 a F12) está desactivado.</translation>
-    </message>
-    <message>
         <source>The power and sleep keys are closed.</source>
-        <translation>Las teclas de encendido y suspensión están cerradas.</translation>
+        <translation>Las teclas de encendido y suspensión están bloqueadas.</translation>
     </message>
     <message>
         <source>The power and sleep keys still work: %1.</source>
@@ -153,7 +129,7 @@
     </message>
     <message>
         <source>Keep holding to leave</source>
-        <translation>Siga pulsando para salir</translation>
+        <translation>Mantenga pulsado para salir</translation>
     </message>
     <message>
         <source>child lock: the keyboard is locked now.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>El bloqueo infantil está activado. Para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1 segundos.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Sigue activa: Alt+Impr Pant con ciertas letras puede reiniciar el ordenador.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Todas las demás teclas son del juguete: esta sesión no tiene combinaciones de teclas propias, y Ctrl+Alt+F1 a F12 no cambian a otra pantalla.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Siguen activas: Ctrl+Alt+F1 a F12 cambian a otra pantalla, Alt+Impr Pant con ciertas letras puede reiniciar el ordenador, y la tecla Windows con Esc devuelve al escritorio sus combinaciones de teclas.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Siguen activas: Ctrl+Alt+F1 a F12 cambian a otra pantalla, y Alt+Impr Pant con ciertas letras puede reiniciar el ordenador.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>Las combinaciones de teclas del escritorio (Alt+Tab, Alt+F4, tecla Windows) están bloqueadas.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>El teclado NO está bloqueado: %1 Alt+Tab, Alt+F4 y la tecla Windows siguen llegando al escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Uso: %1 [OPCIÓN]... [--] [ARCHIVO]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        muestra esta ayuda y termina
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     muestra la versión y termina
 </translation>
     </message>
     <message>
@@ -207,44 +195,6 @@ Pruebe «%1 --help» para más información.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    una tecla de letra o número dibuja su propio carácter
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       pronuncia el nombre de cada letra y número dibujado
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      no reproduce ningún sonido
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  mover el ratón dibuja, como un clic
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  borra la pantalla cada N formas
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Estas cinco solo valen para esta ejecución; el menú
-                    «Opciones» las fija de forma permanente.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
@@ -257,26 +207,40 @@ ARCHIVO se abre como documento (no se lee nada de él).
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  empieza con el bloqueo infantil activado; para salir,
-                    mantenga pulsadas Ctrl+Alt+Mayús+P durante %2 segundos
-                    Todas las pantallas quedan cubiertas y cada tecla o clic
-                    dibuja. En X11 se capturan el teclado y el ratón, así que
-                    los atajos del escritorio no hacen nada. Siempre abiertas:
-                    Ctrl+Alt+F1-F12 y las teclas Pet Sis del núcleo, y Super+Esc
-                    de GNOME en Wayland; la pantalla de inicio del bloqueo
-                    indica qué más queda abierto. Las teclas de encendido y
-                    suspensión se cierran a través de logind donde la sesión lo
-                    permite; la pantalla de inicio indica si lo están.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>empieza con el bloqueo infantil activado; para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1&#xa0;segundos. Todas las pantallas quedan cubiertas, cada tecla o clic dibuja, y las combinaciones de teclas del escritorio quedan bloqueadas donde el escritorio lo permite; el aviso inicial del bloqueo indica qué teclas siguen activas.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>una tecla de letra o número dibuja su propio carácter</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>pronuncia el nombre de cada letra y número dibujado</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>no reproduce ningún sonido</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>mover el ratón dibuja, como un clic</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>borra la pantalla cada N formas</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Estas cinco solo valen para esta ejecución; el menú «Opciones» las fija de forma permanente.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>muestra la versión y termina</translation>
     </message>
 </context>
 <context>

@@ -44,22 +44,6 @@
         <translation>cet affichage ne peut pas réserver le clavier à une seule fenêtre.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Toujours ouverts&#xa0;: Ctrl+Alt+F1 à F12 (changer de console) et les touches Syst du noyau&#xa0;; sous GNOME, Super+Échap rend ses raccourcis au bureau.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Toujours ouverts&#xa0;: Ctrl+Alt+F1 à F12 (changer de console) et les touches Syst du noyau.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>Les raccourcis du bureau (Alt+Tab, Alt+F4, Super) sont fermés.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>Le clavier n’est PAS verrouillé&#xa0;: %1 Alt+Tab, Alt+F4 et Super atteignent toujours le bureau.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
         <translation>L’écran peut se mettre en veille si personne ne touche le clavier ou la souris.</translation>
     </message>
@@ -109,7 +93,7 @@
     </message>
     <message>
         <source>child lock: in its own session: the keyboard is closed, console switching included</source>
-        <translation>verrouillage enfants&#xa0;: dans sa propre session&#xa0;: le clavier est fermé, changement de console compris</translation>
+        <translation>verrouillage enfants : dans sa propre session : le clavier est bloqué, changement de console compris</translation>
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
@@ -117,7 +101,7 @@
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
-        <translation>verrouillage enfants&#xa0;: les touches d’alimentation et de mise en veille ne sont pas fermées&#xa0;: %1</translation>
+        <translation>verrouillage enfants : les touches d’alimentation et de mise en veille ne sont pas bloquées : %1</translation>
     </message>
     <message>
         <source>logind did not answer</source>
@@ -136,16 +120,8 @@
         <translation>logind n’a envoyé aucun verrou</translation>
     </message>
     <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Toujours ouvertes&#xa0;: les touches Syst du noyau.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>Le clavier est fermé&#xa0;: cette session n’a aucun raccourci, et le changement de console (Ctrl+Alt+F1 à F12) est désactivé.</translation>
-    </message>
-    <message>
         <source>The power and sleep keys are closed.</source>
-        <translation>Les touches d’alimentation et de mise en veille sont fermées.</translation>
+        <translation>Les touches d’alimentation et de mise en veille sont bloquées.</translation>
     </message>
     <message>
         <source>The power and sleep keys still work: %1.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Le verrouillage enfants est activé. Pour le quitter, maintenez Ctrl+Alt+Maj+P enfoncées pendant %1 secondes.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Reste active : Alt+Impr. écran avec certaines lettres, qui peut redémarrer l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Toutes les autres touches appartiennent au jouet : cette session n’a aucune combinaison de touches à elle, et Ctrl+Alt+F1 à F12 ne passent pas à un autre écran.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Restent actives : Ctrl+Alt+F1 à F12, qui passent à un autre écran, Alt+Impr. écran avec certaines lettres, qui peut redémarrer l’ordinateur, et la touche Windows avec Échap, qui rend au bureau ses combinaisons de touches.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Restent actives : Ctrl+Alt+F1 à F12, qui passent à un autre écran, et Alt+Impr. écran avec certaines lettres, qui peut redémarrer l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>Les combinaisons de touches du bureau (Alt+Tab, Alt+F4, touche Windows) sont bloquées.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>Le clavier n’est PAS verrouillé : %1 Alt+Tab, Alt+F4 et la touche Windows atteignent toujours le bureau.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Utilisation&#xa0;: %1 [OPTION]... [--] [FICHIER]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        afficher cette aide et quitter
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     afficher la version et quitter
 </translation>
     </message>
     <message>
@@ -207,44 +195,6 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    une touche de lettre ou de chiffre dessine son caractère
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       prononcer chaque lettre et chaque chiffre dessinés
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      ne jouer aucun son
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  déplacer la souris dessine, comme un clic
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  effacer l’écran toutes les N formes
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Ces cinq options ne valent que pour ce lancement&#xa0;; le menu
-                    «&#xa0;Options&#xa0;» les règle durablement.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
@@ -257,27 +207,40 @@ FICHIER est ouvert comme document (rien n’y est lu).
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter,
-                    maintenir Ctrl+Alt+Maj+P enfoncées pendant %2 secondes
-                    Chaque écran est couvert et chaque touche ou clic dessine.
-                    Sous X11, le clavier et la souris sont capturés&#xa0;: les
-                    raccourcis du bureau n’ont aucun effet. Toujours ouverts&#xa0;:
-                    Ctrl+Alt+F1-F12 et les touches Syst du noyau, ainsi que
-                    Super+Échap de GNOME sous Wayland&#xa0;; l’écran de démarrage du
-                    verrouillage indique ce qui reste ouvert. Les touches
-                    d’alimentation et de mise en veille sont fermées via logind
-                    quand la session le permet&#xa0;; l’écran de démarrage indique si
-                    elles le sont.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>démarrer avec le verrouillage enfants activé&#xa0;; pour le quitter, maintenir Ctrl+Alt+Maj+P enfoncées pendant %1&#xa0;secondes. Chaque écran est couvert, chaque touche ou clic dessine, et les combinaisons de touches du bureau sont bloquées là où le bureau le permet&#xa0;; la note de démarrage du verrouillage indique les touches qui restent actives.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>une touche de lettre ou de chiffre dessine son caractère</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>prononcer chaque lettre et chaque chiffre dessinés</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>ne jouer aucun son</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>déplacer la souris dessine, comme un clic</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>effacer l’écran toutes les N formes</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Ces cinq options ne valent que pour ce lancement&#xa0;; le menu «&#xa0;Options&#xa0;» les règle durablement.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
     </message>
 </context>
 <context>

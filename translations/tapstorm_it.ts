@@ -44,22 +44,6 @@
         <translation>questo schermo non può riservare la tastiera a una sola finestra.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Sempre aperti: da Ctrl+Alt+F1 a F12 (cambio di console) e i tasti R Sist del kernel; su GNOME, Super+Esc restituisce al desktop le sue scorciatoie.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Sempre aperti: da Ctrl+Alt+F1 a F12 (cambio di console) e i tasti R Sist del kernel.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>Le scorciatoie del desktop (Alt+Tab, Alt+F4, Super) sono chiuse.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>La tastiera NON è bloccata: %1 Alt+Tab, Alt+F4 e Super raggiungono ancora il desktop.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
         <translation>Lo schermo potrebbe spegnersi se nessuno tocca la tastiera o il mouse.</translation>
     </message>
@@ -109,7 +93,7 @@
     </message>
     <message>
         <source>child lock: in its own session: the keyboard is closed, console switching included</source>
-        <translation>blocco bambini: nella propria sessione: la tastiera è chiusa, cambio di console compreso</translation>
+        <translation>blocco bambini: nella propria sessione: la tastiera è bloccata, cambio di console compreso</translation>
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
@@ -117,7 +101,7 @@
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
-        <translation>blocco bambini: i tasti di accensione e sospensione non sono chiusi: %1</translation>
+        <translation>blocco bambini: i tasti di accensione e sospensione non sono bloccati: %1</translation>
     </message>
     <message>
         <source>logind did not answer</source>
@@ -136,16 +120,8 @@
         <translation>logind non ha inviato alcun blocco</translation>
     </message>
     <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Sempre aperti: i tasti R Sist del kernel.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>La tastiera è chiusa: questa sessione non ha scorciatoie e il cambio di console (da Ctrl+Alt+F1 a F12) è disattivato.</translation>
-    </message>
-    <message>
         <source>The power and sleep keys are closed.</source>
-        <translation>I tasti di accensione e sospensione sono chiusi.</translation>
+        <translation>I tasti di accensione e sospensione sono bloccati.</translation>
     </message>
     <message>
         <source>The power and sleep keys still work: %1.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Il blocco bambini è attivo. Per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1 secondi.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Resta attivo: Alt+Stamp con certe lettere, che può riavviare il computer.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Tutti gli altri tasti sono del giocattolo: questa sessione non ha combinazioni di tasti proprie, e i tasti da Ctrl+Alt+F1 a Ctrl+Alt+F12 non passano a un altro schermo.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Restano attivi: i tasti da Ctrl+Alt+F1 a Ctrl+Alt+F12, che passano a un altro schermo; Alt+Stamp con certe lettere, che può riavviare il computer; e il tasto Windows con Esc, che restituisce al desktop le sue combinazioni di tasti.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Restano attivi: i tasti da Ctrl+Alt+F1 a Ctrl+Alt+F12, che passano a un altro schermo, e Alt+Stamp con certe lettere, che può riavviare il computer.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>Le combinazioni di tasti del desktop (Alt+Tab, Alt+F4, tasto Windows) sono bloccate.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>La tastiera NON è bloccata: %1 Alt+Tab, Alt+F4 e il tasto Windows raggiungono ancora il desktop.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Uso: %1 [OPZIONE]... [--] [FILE]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        mostra questo aiuto ed esce
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     mostra la versione ed esce
 </translation>
     </message>
     <message>
@@ -207,76 +195,53 @@ Usare «%1 --help» per maggiori informazioni.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    un tasto di lettera o cifra disegna il proprio carattere
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       pronuncia il nome di ogni lettera e cifra disegnata
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      non riproduce alcun suono
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  muovere il mouse disegna, come un clic
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  cancella lo schermo ogni N forme
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Queste cinque valgono solo per questa esecuzione; il menu
-                    «Opzioni» le imposta in modo permanente.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
 
 </source>
         <translation>Un giocattolo per tastiera e mouse: ogni tasto o clic disegna una forma e
-riproduce un suono da una cartella «sounds» (la pagina di manuale dice dove viene cercata).
+riproduce un suono da una cartella «sounds» (la pagina di manuale dice dove
+viene cercata).
 FILE viene aperto come documento (non ne viene letto nulla).
 
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  avvia con il blocco bambini attivo; per uscire, tenere
-                    premuti Ctrl+Alt+Maiusc+P per %2 secondi
-                    Ogni schermo viene coperto e ogni tasto o clic disegna. Su
-                    X11 tastiera e mouse vengono catturati, quindi le
-                    scorciatoie del desktop non hanno effetto. Sempre aperti:
-                    Ctrl+Alt+F1-F12 e i tasti R Sist del kernel, e Super+Esc di
-                    GNOME su Wayland; la schermata iniziale del blocco indica
-                    cos&apos;altro resta aperto. I tasti di accensione e sospensione
-                    vengono chiusi tramite logind dove la sessione lo consente;
-                    la schermata iniziale indica se lo sono.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>avvia con il blocco bambini attivo; per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1&#xa0;secondi. Ogni schermo viene coperto, ogni tasto o clic disegna e le combinazioni di tasti del desktop vengono bloccate dove il desktop lo consente; l’avviso iniziale del blocco indica quali tasti funzionano ancora.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>un tasto di lettera o cifra disegna il proprio carattere</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>pronuncia il nome di ogni lettera e cifra disegnata</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>non riproduce alcun suono</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>muovere il mouse disegna, come un clic</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>cancella lo schermo ogni N forme</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Queste cinque valgono solo per questa esecuzione; il menu «Opzioni» le imposta in modo permanente.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
     </message>
 </context>
 <context>

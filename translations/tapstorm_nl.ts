@@ -44,22 +44,6 @@
         <translation>dit beeldscherm kan het toetsenbord niet aan één venster binden.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Altijd open: Ctrl+Alt+F1 tot en met F12 (console wisselen) en de SysRq-toetsen van de kernel; onder GNOME geeft Super+Esc het bureaublad zijn sneltoetsen terug.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Altijd open: Ctrl+Alt+F1 tot en met F12 (console wisselen) en de SysRq-toetsen van de kernel.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>De sneltoetsen van het bureaublad (Alt+Tab, Alt+F4, Super) zijn afgesloten.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>Het toetsenbord is NIET vergrendeld: %1 Alt+Tab, Alt+F4 en Super bereiken het bureaublad nog steeds.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
         <translation>Het scherm kan uitgaan als niemand het toetsenbord of de muis aanraakt.</translation>
     </message>
@@ -109,7 +93,7 @@
     </message>
     <message>
         <source>child lock: in its own session: the keyboard is closed, console switching included</source>
-        <translation>kinderslot: in een eigen sessie: het toetsenbord is afgesloten, console wisselen inbegrepen</translation>
+        <translation>kinderslot: in een eigen sessie: het toetsenbord is geblokkeerd, console wisselen inbegrepen</translation>
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
@@ -117,7 +101,7 @@
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
-        <translation>kinderslot: de aan/uit- en slaaptoetsen zijn niet afgesloten: %1</translation>
+        <translation>kinderslot: de aan/uit- en slaaptoetsen zijn niet geblokkeerd: %1</translation>
     </message>
     <message>
         <source>logind did not answer</source>
@@ -136,16 +120,8 @@
         <translation>logind stuurde geen vergrendeling</translation>
     </message>
     <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Altijd open: de SysRq-toetsen van de kernel.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>Het toetsenbord is afgesloten: deze sessie heeft geen sneltoetsen, en console wisselen (Ctrl+Alt+F1 tot en met F12) staat uit.</translation>
-    </message>
-    <message>
         <source>The power and sleep keys are closed.</source>
-        <translation>De aan/uit- en slaaptoetsen zijn afgesloten.</translation>
+        <translation>De aan/uit- en slaaptoetsen zijn geblokkeerd.</translation>
     </message>
     <message>
         <source>The power and sleep keys still work: %1.</source>
@@ -153,7 +129,7 @@
     </message>
     <message>
         <source>Keep holding to leave</source>
-        <translation>Blijf ingedrukt houden om te verlaten</translation>
+        <translation>Blijf vasthouden om het slot te verlaten</translation>
     </message>
     <message>
         <source>child lock: the keyboard is locked now.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Het kinderslot staat aan. Houd Ctrl+Alt+Shift+P %1 seconden ingedrukt om het te verlaten.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Nog steeds actief: Alt+Print Screen met bepaalde letters kan de computer herstarten.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Alle andere toetsen zijn van het speelgoed: deze sessie heeft geen eigen toetscombinaties, en Ctrl+Alt+F1 tot en met F12 schakelen niet naar een ander scherm.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Nog steeds actief: Ctrl+Alt+F1 tot en met F12 schakelen naar een ander scherm, Alt+Print Screen met bepaalde letters kan de computer herstarten, en de Windows-toets met Esc geeft het bureaublad zijn toetscombinaties terug.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Nog steeds actief: Ctrl+Alt+F1 tot en met F12 schakelen naar een ander scherm, en Alt+Print Screen met bepaalde letters kan de computer herstarten.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>De toetscombinaties van het bureaublad (Alt+Tab, Alt+F4, Windows-toets) worden tegengehouden.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>Het toetsenbord is NIET vergrendeld: %1 Alt+Tab, Alt+F4 en de Windows-toets bereiken het bureaublad nog steeds.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Gebruik: %1 [OPTIE]... [--] [BESTAND]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        deze hulp tonen en afsluiten
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     de versie tonen en afsluiten
 </translation>
     </message>
     <message>
@@ -207,76 +195,53 @@ Typ ‘%1 --help’ voor meer informatie.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    een letter- of cijfertoets tekent zijn eigen teken
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       de naam van elke getekende letter en elk cijfer uitspreken
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      helemaal geen geluid afspelen
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  de muis bewegen tekent, net als een klik
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  het scherm leegmaken na elke N vormen
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Deze vijf gelden alleen voor deze keer; het menu ‘Opties’
-                    stelt ze blijvend in.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
 
 </source>
-        <translation>Speelgoed voor toetsenbord en muis: elke toets of klik tekent een vorm en speelt
-een geluid uit een map ‘sounds’ (de handleiding zegt waar die wordt gezocht).
+        <translation>Speelgoed voor toetsenbord en muis: elke toets of klik tekent een vorm en
+speelt een geluid uit een map ‘sounds’ (de handleiding zegt waar die wordt
+gezocht).
 BESTAND wordt als document geopend (er wordt niets uit gelezen).
 
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  met het kinderslot aan starten; houd Ctrl+Alt+Shift+P
-                    %2 seconden ingedrukt om het te verlaten
-                    Elk scherm wordt bedekt en elke toets en klik tekent. Onder
-                    X11 worden toetsenbord en muis exclusief toegekend, zodat de
-                    sneltoetsen van het bureaublad niets doen. Altijd open:
-                    Ctrl+Alt+F1-F12 en de SysRq-toetsen van de kernel, en onder
-                    Wayland Super+Esc van GNOME; het startscherm van het slot
-                    vertelt wat er verder nog open is. De aan/uit- en
-                    slaaptoetsen worden via logind afgesloten waar de sessie dat
-                    toestaat; het startscherm vertelt of ze dat zijn.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>met het kinderslot aan starten; houd Ctrl+Alt+Shift+P %1&#xa0;seconden ingedrukt om het te verlaten. Elk scherm wordt bedekt, elke toets en klik tekent, en de toetscombinaties van het bureaublad worden tegengehouden waar het bureaublad dat toestaat; de startmelding van het slot vertelt welke toetsen nog werken.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>een letter- of cijfertoets tekent zijn eigen teken</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>de naam van elke getekende letter en elk cijfer uitspreken</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>helemaal geen geluid afspelen</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>de muis bewegen tekent, net als een klik</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>het scherm leegmaken na elke N vormen</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Deze vijf gelden alleen voor deze keer; het menu ‘Opties’ stelt ze blijvend in.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en afsluiten</translation>
     </message>
 </context>
 <context>

@@ -44,24 +44,8 @@
         <translation>ten ekran nie potrafi przypisać klawiatury do jednego okna.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Zawsze otwarte: Ctrl+Alt+F1 do F12 (przełączanie konsol) oraz klawisze SysRq jądra; w GNOME Super+Esc oddaje pulpitowi jego skróty.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Zawsze otwarte: Ctrl+Alt+F1 do F12 (przełączanie konsol) oraz klawisze SysRq jądra.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>Skróty pulpitu (Alt+Tab, Alt+F4, Super) są zamknięte.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>Klawiatura NIE jest zablokowana: %1 Alt+Tab, Alt+F4 i Super nadal docierają do pulpitu.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
-        <translation>Ekran może się wygasić, gdy nikt nie dotyka klawiatury ani myszy.</translation>
+        <translation>Ekran może zgasnąć, gdy nikt nie dotyka klawiatury ani myszy.</translation>
     </message>
     <message>
         <source>child lock: the keyboard is not locked: %1</source>
@@ -109,15 +93,15 @@
     </message>
     <message>
         <source>child lock: in its own session: the keyboard is closed, console switching included</source>
-        <translation>blokada dziecięca: we własnej sesji: klawiatura jest zamknięta, łącznie z przełączaniem konsol</translation>
+        <translation>blokada dziecięca: we własnej sesji: klawiatura jest zablokowana, łącznie z przełączaniem konsol</translation>
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
-        <translation>blokada dziecięca: ekran może się wygasić: nic na magistrali sesji nie utrzymuje go włączonego</translation>
+        <translation>blokada dziecięca: ekran może zgasnąć: nic na magistrali sesji nie utrzymuje go włączonym</translation>
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
-        <translation>blokada dziecięca: klawisze zasilania i usypiania nie są zamknięte: %1</translation>
+        <translation>blokada dziecięca: klawisze zasilania i usypiania nie są zablokowane: %1</translation>
     </message>
     <message>
         <source>logind did not answer</source>
@@ -136,16 +120,8 @@
         <translation>logind nie przysłał blokady</translation>
     </message>
     <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Zawsze otwarte: klawisze SysRq jądra.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>Klawiatura jest zamknięta: ta sesja nie ma skrótów, a przełączanie konsol (Ctrl+Alt+F1 do F12) jest wyłączone.</translation>
-    </message>
-    <message>
         <source>The power and sleep keys are closed.</source>
-        <translation>Klawisze zasilania i usypiania są zamknięte.</translation>
+        <translation>Klawisze zasilania i usypiania są zablokowane.</translation>
     </message>
     <message>
         <source>The power and sleep keys still work: %1.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Blokada dziecięca jest włączona. Aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1 sekundy.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Nadal działa: Alt+Print Screen z niektórymi literami może ponownie uruchomić komputer.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Wszystkie pozostałe klawisze należą do zabawki: ta sesja nie ma własnych skrótów klawiszowych, a Ctrl+Alt+F1 do F12 nie przełączają na inny ekran.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Nadal działają: Ctrl+Alt+F1 do F12 przełączają na inny ekran, Alt+Print Screen z niektórymi literami może ponownie uruchomić komputer, a klawisz Windows z Esc oddaje pulpitowi jego skróty klawiszowe.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Nadal działają: Ctrl+Alt+F1 do F12 przełączają na inny ekran, a Alt+Print Screen z niektórymi literami może ponownie uruchomić komputer.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>Skróty klawiszowe pulpitu (Alt+Tab, Alt+F4, klawisz Windows) są zablokowane.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>Klawiatura NIE jest zablokowana: %1 Alt+Tab, Alt+F4 i klawisz Windows nadal docierają do pulpitu.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Użycie: %1 [OPCJA]... [--] [PLIK]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        wyświetla tę pomoc i kończy działanie
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     wyświetla wersję i kończy działanie
 </translation>
     </message>
     <message>
@@ -207,76 +195,53 @@ Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    klawisz litery lub cyfry rysuje własny znak
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       wymawia nazwę każdej narysowanej litery i cyfry
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      nie odtwarza żadnych dźwięków
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  ruch myszy rysuje, tak jak kliknięcie
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  czyści ekran po każdych N kształtach
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Te pięć opcji działa tylko przy tym uruchomieniu; menu
-                    „Opcje” ustawia je na stałe.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
 
 </source>
         <translation>Zabawka dla klawiatury i myszy: każdy klawisz i kliknięcie rysuje kształt
-i odtwarza dźwięk z katalogu „sounds” (gdzie jest szukany, mówi strona podręcznika).
+i odtwarza dźwięk z katalogu „sounds” (gdzie jest szukany, mówi strona
+podręcznika).
 PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
 
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  uruchamia z włączoną blokadą dziecięcą; aby wyjść,
-                    przytrzymaj Ctrl+Alt+Shift+P przez %2 sekundy
-                    Każdy ekran jest zakryty, a każdy klawisz i kliknięcie
-                    rysuje. W X11 klawiatura i mysz są przechwytywane, więc
-                    skróty pulpitu nic nie robią. Zawsze otwarte:
-                    Ctrl+Alt+F1-F12 i klawisze SysRq jądra oraz Super+Esc w
-                    GNOME pod Waylandem; ekran startowy blokady mówi, co jeszcze
-                    pozostaje otwarte. Klawisze zasilania i usypiania są
-                    zamykane przez logind, jeśli sesja na to pozwala; ekran
-                    startowy mówi, czy są zamknięte.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>uruchamia z włączoną blokadą dziecięcą; aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1&#xa0;sekundy. Każdy ekran jest zakryty, każdy klawisz i&#xa0;kliknięcie rysuje, a&#xa0;skróty klawiszowe pulpitu są blokowane, jeśli pulpit na to pozwala; komunikat startowy blokady mówi, które klawisze nadal działają.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>klawisz litery lub cyfry rysuje własny znak</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>wymawia nazwę każdej narysowanej litery i cyfry</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>nie odtwarza żadnych dźwięków</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>ruch myszy rysuje, tak jak kliknięcie</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>czyści ekran po każdych N kształtach</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Te pięć opcji działa tylko przy tym uruchomieniu; menu „Opcje” ustawia je na stałe.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>wyświetla wersję i kończy działanie</translation>
     </message>
 </context>
 <context>

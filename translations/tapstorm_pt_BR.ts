@@ -44,22 +44,6 @@
         <translation>esta tela não consegue manter o teclado em uma só janela.</translation>
     </message>
     <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys; GNOME&apos;s Super+Escape gives the desktop its shortcuts back.</source>
-        <translation>Sempre abertos: Ctrl+Alt+F1 a F12 (trocar de console) e as teclas SysRq do kernel; no GNOME, Super+Esc devolve os atalhos à área de trabalho.</translation>
-    </message>
-    <message>
-        <source>Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel&apos;s SysRq keys.</source>
-        <translation>Sempre abertos: Ctrl+Alt+F1 a F12 (trocar de console) e as teclas SysRq do kernel.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s shortcuts (Alt+Tab, Alt+F4, Super) are closed.</source>
-        <translation>Os atalhos da área de trabalho (Alt+Tab, Alt+F4, Super) estão fechados.</translation>
-    </message>
-    <message>
-        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.</source>
-        <translation>O teclado NÃO está bloqueado: %1 Alt+Tab, Alt+F4 e Super ainda chegam à área de trabalho.</translation>
-    </message>
-    <message>
         <source>The screen may blank when nobody touches the keyboard or mouse.</source>
         <translation>A tela pode apagar quando ninguém toca no teclado ou no mouse.</translation>
     </message>
@@ -109,7 +93,7 @@
     </message>
     <message>
         <source>child lock: in its own session: the keyboard is closed, console switching included</source>
-        <translation>bloqueio infantil: na própria sessão: o teclado está fechado, inclusive a troca de console</translation>
+        <translation>bloqueio infantil: na própria sessão: o teclado está bloqueado, inclusive a troca de console</translation>
     </message>
     <message>
         <source>child lock: the screen may blank: nothing on the session bus keeps it on</source>
@@ -117,7 +101,7 @@
     </message>
     <message>
         <source>child lock: the power and sleep keys are not closed: %1</source>
-        <translation>bloqueio infantil: as teclas de energia e suspensão não estão fechadas: %1</translation>
+        <translation>bloqueio infantil: as teclas de energia e suspensão não estão bloqueadas: %1</translation>
     </message>
     <message>
         <source>logind did not answer</source>
@@ -136,16 +120,8 @@
         <translation>o logind não enviou nenhuma trava</translation>
     </message>
     <message>
-        <source>Always open: the kernel&apos;s SysRq keys.</source>
-        <translation>Sempre abertas: as teclas SysRq do kernel.</translation>
-    </message>
-    <message>
-        <source>The keyboard is closed: this session has no shortcuts, and switching consoles (Ctrl+Alt+F1 to F12) is off.</source>
-        <translation>O teclado está fechado: esta sessão não tem atalhos, e a troca de console (Ctrl+Alt+F1 a F12) está desligada.</translation>
-    </message>
-    <message>
         <source>The power and sleep keys are closed.</source>
-        <translation>As teclas de energia e suspensão estão fechadas.</translation>
+        <translation>As teclas de energia e suspensão estão bloqueadas.</translation>
     </message>
     <message>
         <source>The power and sleep keys still work: %1.</source>
@@ -171,6 +147,30 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>O bloqueio infantil está ativado. Para sair, segure Ctrl+Alt+Shift+P por %1 segundos.</translation>
     </message>
+    <message>
+        <source>Still open: Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Continua funcionando: Alt+Print Screen com certas letras pode reiniciar o computador.</translation>
+    </message>
+    <message>
+        <source>Every other key belongs to the toy: this login session has no key combinations of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.</source>
+        <translation>Todas as outras teclas são do brinquedo: esta sessão não tem combinações de teclas próprias, e Ctrl+Alt+F1 a F12 não trocam para outra tela.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with certain letters can restart the computer, and the Windows key with Escape gives the desktop its key combinations back.</source>
+        <translation>Continuam funcionando: Ctrl+Alt+F1 a F12 trocam para outra tela, Alt+Print Screen com certas letras pode reiniciar o computador, e a tecla Windows com Esc devolve à área de trabalho suas combinações de teclas.</translation>
+    </message>
+    <message>
+        <source>Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen with certain letters can restart the computer.</source>
+        <translation>Continuam funcionando: Ctrl+Alt+F1 a F12 trocam para outra tela, e Alt+Print Screen com certas letras pode reiniciar o computador.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.</source>
+        <translation>As combinações de teclas da área de trabalho (Alt+Tab, Alt+F4, tecla Windows) estão bloqueadas.</translation>
+    </message>
+    <message>
+        <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
+        <translation>O teclado NÃO está bloqueado: %1 Alt+Tab, Alt+F4 e a tecla Windows ainda chegam à área de trabalho.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -178,18 +178,6 @@
         <source>Usage: %1 [OPTION]... [--] [FILE]
 </source>
         <translation>Uso: %1 [OPÇÃO]... [--] [ARQUIVO]
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help        show this help and exit
-</source>
-        <translation>  -h, --help        mostra esta ajuda e sai
-</translation>
-    </message>
-    <message>
-        <source>      --version     show the version and exit
-</source>
-        <translation>      --version     mostra a versão e sai
 </translation>
     </message>
     <message>
@@ -207,44 +195,6 @@ Tente &quot;%1 --help&quot; para mais informações.
 </translation>
     </message>
     <message>
-        <source>      --show-key    a letter or digit key draws its own character
-</source>
-        <translation>      --show-key    uma tecla de letra ou número desenha o próprio caractere
-</translation>
-    </message>
-    <message>
-        <source>      --speak       say the name of every letter and digit drawn
-</source>
-        <translation>      --speak       fala o nome de cada letra e número desenhado
-</translation>
-    </message>
-    <message>
-        <source>      --silent      play no sound at all
-</source>
-        <translation>      --silent      não toca nenhum som
-</translation>
-    </message>
-    <message>
-        <source>      --draw-on-move  moving the mouse draws, as a click does
-</source>
-        <translation>      --draw-on-move  mover o mouse desenha, como um clique
-</translation>
-    </message>
-    <message>
-        <source>      --clear-every N  wipe the screen after every N shapes
-</source>
-        <translation>      --clear-every N  limpa a tela a cada N formas
-</translation>
-    </message>
-    <message>
-        <source>                    These five are for this run only; the Options menu
-                    sets them for good.
-</source>
-        <translation>                    Estas cinco valem só para esta execução; o menu &quot;Opções&quot;
-                    as define de forma permanente.
-</translation>
-    </message>
-    <message>
         <source>A keyboard-and-mouse toy: every key or click draws a shape and plays a sound
 from a &quot;sounds&quot; folder (see the manual page for where it is looked for).
 FILE is opened as the document (nothing is read from it).
@@ -257,26 +207,40 @@ ARQUIVO é aberto como documento (nada é lido dele).
 </translation>
     </message>
     <message>
-        <source>      --child-lock  start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %2 seconds
-                    Every screen is covered and every key and click draws. On X11
-                    the keyboard and mouse are grabbed, so the desktop&apos;s shortcuts
-                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel&apos;s
-                    SysRq keys, and GNOME&apos;s Super+Escape on Wayland; the lock&apos;s
-                    start screen says what else is open. The power and sleep keys
-                    are closed through logind where the session allows it; the
-                    start screen says whether they are.
-</source>
-        <translation>      --child-lock  inicia com o bloqueio infantil ativado; para sair, segure
-                    Ctrl+Alt+Shift+P por %2 segundos
-                    Todas as telas são cobertas e cada tecla ou clique desenha.
-                    No X11 o teclado e o mouse são capturados, então os atalhos
-                    da área de trabalho não fazem nada. Sempre abertos:
-                    Ctrl+Alt+F1-F12 e as teclas SysRq do kernel, e o Super+Esc
-                    do GNOME no Wayland; a tela inicial do bloqueio diz o que
-                    mais fica aberto. As teclas de energia e suspensão são
-                    fechadas pelo logind onde a sessão permite; a tela inicial
-                    diz se estão.
-</translation>
+        <source>start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. Every screen is covered, every key and click draws, and the desktop&apos;s key combinations are held back where the desktop allows it; the lock&apos;s start note says which keys still work.</source>
+        <translation>inicia com o bloqueio infantil ativado; para sair, segure Ctrl+Alt+Shift+P por %1&#xa0;segundos. Todas as telas são cobertas, cada tecla ou clique desenha, e as combinações de teclas da área de trabalho são bloqueadas onde a área de trabalho permite; o aviso inicial do bloqueio diz quais teclas continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>a letter or digit key draws its own character</source>
+        <translation>uma tecla de letra ou número desenha o próprio caractere</translation>
+    </message>
+    <message>
+        <source>say the name of every letter and digit drawn</source>
+        <translation>fala o nome de cada letra e número desenhado</translation>
+    </message>
+    <message>
+        <source>play no sound at all</source>
+        <translation>não toca nenhum som</translation>
+    </message>
+    <message>
+        <source>moving the mouse draws, as a click does</source>
+        <translation>mover o mouse desenha, como um clique</translation>
+    </message>
+    <message>
+        <source>wipe the screen after every N shapes</source>
+        <translation>limpa a tela a cada N formas</translation>
+    </message>
+    <message>
+        <source>These five are for this run only; the Options menu sets them for good.</source>
+        <translation>Estas cinco valem só para esta execução; o menu &quot;Opções&quot; as define de forma permanente.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
     </message>
 </context>
 <context>

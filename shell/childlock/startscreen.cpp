@@ -44,23 +44,26 @@ namespace {
 
 QStringList OwnSessionKeyboardLines()
 {
-    return {ChildLock::tr("Always open: the kernel's SysRq keys."),
-            ChildLock::tr("The keyboard is closed: this session has no shortcuts, and switching consoles "
-                          "(Ctrl+Alt+F1 to F12) is off.")};
+    return {ChildLock::tr("Still open: Alt+Print Screen with certain letters can restart the computer."),
+            ChildLock::tr("Every other key belongs to the toy: this login session has no key combinations "
+                          "of its own, and Ctrl+Alt+F1 to F12 do not switch to another screen.")};
 }
 
 QStringList DesktopKeyboardLines(const LockFacts& facts)
 {
     QStringList lines;
     if (facts.gnome && facts.session == LockFacts::Session::Wayland)
-        lines << ChildLock::tr("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys; "
-                               "GNOME's Super+Escape gives the desktop its shortcuts back.");
+        lines << ChildLock::tr("Still open: Ctrl+Alt+F1 to F12 switch to another screen, Alt+Print Screen with "
+                               "certain letters can restart the computer, and the Windows key with Escape gives "
+                               "the desktop its key combinations back.");
     else
-        lines << ChildLock::tr("Always open: Ctrl+Alt+F1 to F12 (switch consoles) and the kernel's SysRq keys.");
+        lines << ChildLock::tr("Still open: Ctrl+Alt+F1 to F12 switch to another screen, and Alt+Print Screen "
+                               "with certain letters can restart the computer.");
     if (facts.keyboardClosed)
-        lines << ChildLock::tr("The desktop's shortcuts (Alt+Tab, Alt+F4, Super) are closed.");
+        lines << ChildLock::tr("The desktop's key combinations (Alt+Tab, Alt+F4, the Windows key) are held back.");
     else
-        lines << ChildLock::tr("The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and Super still reach the desktop.")
+        lines << ChildLock::tr("The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach "
+                               "the desktop.")
                      .arg(facts.keyboardProblem);
     return lines;
 }

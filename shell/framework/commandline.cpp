@@ -3,6 +3,7 @@
 
 #include "childlock/exitchord.h"
 #include "fileaccess.h"
+#include "helptable.h"
 #include "resources.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -174,41 +176,50 @@ CCommandLineInfo AfxParseCommandLine(int argc, char** argv)
 namespace {
 
 // A paragraph or an option each, so a new option is one new text to translate.
-constexpr const char* kUsageParts[] = {
-    QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [--] [FILE]\n"),
+// The options themselves are typed as they are in every language.
+constexpr const char* kUsageLine = QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [--] [FILE]\n");
+constexpr const char* kAbout =
     QT_TRANSLATE_NOOP("CommandLine",
                       "A keyboard-and-mouse toy: every key or click draws a shape and plays a sound\n"
                       "from a \"sounds\" folder (see the manual page for where it is looked for).\n"
-                      "FILE is opened as the document (nothing is read from it).\n\n"),
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "      --child-lock  start with the child lock on; to leave, hold "
-                      "Ctrl+Alt+Shift+P for %2 seconds\n"
-                      "                    Every screen is covered and every key and click draws. On X11\n"
-                      "                    the keyboard and mouse are grabbed, so the desktop's shortcuts\n"
-                      "                    do nothing. Always open: Ctrl+Alt+F1-F12 and the kernel's\n"
-                      "                    SysRq keys, and GNOME's Super+Escape on Wayland; the lock's\n"
-                      "                    start screen says what else is open. The power and sleep keys\n"
-                      "                    are closed through logind where the session allows it; the\n"
-                      "                    start screen says whether they are.\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "      --show-key    a letter or digit key draws its own character\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "      --speak       say the name of every letter and digit drawn\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "      --silent      play no sound at all\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "      --draw-on-move  moving the mouse draws, as a click does\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "      --clear-every N  wipe the screen after every N shapes\n"),
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "                    These five are for this run only; the Options menu\n"
-                      "                    sets them for good.\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "  -h, --help        show this help and exit\n"),
-    QT_TRANSLATE_NOOP("CommandLine", "      --version     show the version and exit\n"),
+                      "FILE is opened as the document (nothing is read from it).\n\n");
+
+struct OptionHelp {
+    const char* option;
+    const char* description;
 };
+
+constexpr OptionHelp kOptions[] = {
+    {"      --child-lock",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. "
+                       "Every screen is covered, every key and click draws, and the desktop's key "
+                       "combinations are held back where the desktop allows it; the lock's start note "
+                       "says which keys still work.")},
+    {"      --show-key", QT_TRANSLATE_NOOP("CommandLine", "a letter or digit key draws its own character")},
+    {"      --speak", QT_TRANSLATE_NOOP("CommandLine", "say the name of every letter and digit drawn")},
+    {"      --silent", QT_TRANSLATE_NOOP("CommandLine", "play no sound at all")},
+    {"      --draw-on-move", QT_TRANSLATE_NOOP("CommandLine", "moving the mouse draws, as a click does")},
+    {"      --clear-every N", QT_TRANSLATE_NOOP("CommandLine", "wipe the screen after every N shapes")},
+    {"", QT_TRANSLATE_NOOP("CommandLine", "These five are for this run only; the Options menu sets them for good.")},
+    {"  -h, --help", QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
+    {"      --version", QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 }  // namespace
 
 QString UsageText(const QString& program)
 {
-    QString text;
-    for (const char* part : kUsageParts) text += QCoreApplication::translate("CommandLine", part);
-    return text.arg(program, QString::number(ExitChord::kHoldMs / 1000));
+    std::vector<HelpRow> rows;
+    for (const OptionHelp& entry : kOptions)
+        rows.push_back({QString::fromLatin1(entry.option), Translated(entry.description)});
+    rows.front().description = rows.front().description.arg(ExitChord::kHoldMs / 1000);
+    return Translated(kUsageLine).arg(program) + Translated(kAbout) + FormatHelpTable(rows);
 }
 
 QString VersionLine()

@@ -342,9 +342,9 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     const QString closed = StartScreenText(x11);
     EXPECT_TRUE(closed.startsWith("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for 3 seconds.\n"));
     EXPECT_TRUE(closed.contains("Ctrl+Alt+F1 to F12"));
-    EXPECT_TRUE(closed.contains("SysRq"));
+    EXPECT_TRUE(closed.contains("Alt+Print Screen"));
     EXPECT_FALSE(closed.contains("NOT locked"));
-    EXPECT_FALSE(closed.contains("Super+Escape")) << "an X11 grab holds Super+Escape too";
+    EXPECT_FALSE(closed.contains("Escape")) << "an X11 grab holds Super+Escape too";
     EXPECT_TRUE(closed.contains("may blank"));
 
     LockFacts gnome;
@@ -353,7 +353,7 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     gnome.keyboardProblem = "the compositor said no.";
     gnome.screenKeptOn = true;
     const QString open = StartScreenText(gnome);
-    EXPECT_TRUE(open.contains("Super+Escape"));
+    EXPECT_TRUE(open.contains("the Windows key with Escape"));
     EXPECT_TRUE(open.contains("The keyboard is NOT locked: the compositor said no."));
     EXPECT_FALSE(open.contains("may blank"));
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
@@ -373,10 +373,9 @@ TEST(StartScreen, SaysWhetherThePowerKeysAreClosedAndWhatItsOwnSessionCloses)
     own.ownSession = true;
     own.keyboardClosed = true;
     const QString text = StartScreenText(own);
-    EXPECT_TRUE(text.contains("\nAlways open: the kernel's SysRq keys.\n"));
-    EXPECT_TRUE(text.contains("The keyboard is closed: this session has no shortcuts, and switching consoles "
-                              "(Ctrl+Alt+F1 to F12) is off."));
-    EXPECT_FALSE(text.contains("Ctrl+Alt+F1 to F12 (switch consoles)"));
+    EXPECT_TRUE(text.contains("\nStill open: Alt+Print Screen with certain letters can restart the computer.\n"));
+    EXPECT_TRUE(text.contains("Ctrl+Alt+F1 to F12 do not switch to another screen."));
+    EXPECT_FALSE(text.contains("Ctrl+Alt+F1 to F12 switch"));
 }
 
 TEST(StartScreen, KnowsItsOwnSessionByItsDesktopName)
