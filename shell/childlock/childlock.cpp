@@ -212,9 +212,12 @@ void CChildLock::AddWindow(QScreen* screen)
     if (!screen) return;
     auto window = std::make_unique<CLockWindow>(screen);
     if (!window->Create(nullptr)) return;
-    // The own session's one window spans the whole layout, and so does its canvas.
+    // The own session's one window spans the whole layout, and so does its
+    // canvas; its notes keep to the first screen, never across a join.
     const QSize covered = m_facts.ownSession ? screen->virtualSize() : screen->size();
     window->SetUp(DeviceSizeOf(covered, screen->devicePixelRatio()));
+    if (m_facts.ownSession && screen->virtualSize() != screen->size())
+        window->SetMarkArea(screen->geometry().translated(-screen->virtualGeometry().topLeft()));
     window->ApplyPlayOptions(m_options);
     QWidget* widget = window->Widget();
     widget->installEventFilter(this);
