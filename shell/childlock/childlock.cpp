@@ -40,15 +40,19 @@ std::int64_t SteadyMilliseconds()
 LockTimings LockTimingsFromEnvironment()
 {
     const QStringList parts = qEnvironmentVariable("TAPSTORM_LOCK_TIMINGS").split(QLatin1Char(','));
-    bool noticeRead = false;
-    bool verdictRead = false;
-    const LockTimings read{parts.value(0).toInt(&noticeRead), parts.value(1).toInt(&verdictRead)};
-    return parts.size() == 2 && noticeRead && verdictRead && read.noticeMs >= 0 && read.verdictMs >= 0 ? read
-                                                                                                    : LockTimings{};
+    if (parts.size() < 2 || parts.size() > 3) return {};
+    LockTimings read;
+    int* const fields[] = {&read.noticeMs, &read.verdictMs, &read.holdMs};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        bool isNumber = false;
+        *fields[i] = parts[i].toInt(&isNumber);
+        if (!isNumber || *fields[i] < 0) return {};
+    }
+    return read.holdMs > 0 ? read : LockTimings{};
 }
 
 CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings, ExitChord::Clock clock)
-    : m_onUnlocked(std::move(onUnlocked)), m_clock(std::move(clock)), m_chord(m_clock), m_timings(timings)
+    : m_onUnlocked(std::move(onUnlocked)), m_clock(std::move(clock)), m_chord(m_clock, timings.holdMs), m_timings(timings)
 {
     m_grabSoon.setSingleShot(true);
     connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);

@@ -93,11 +93,11 @@ bool ExitChord::Poll()
 {
     const std::int64_t now = m_clock();
     if (m_keys.Settle(now)) m_heldSince = -1;
-    return m_heldSince >= 0 && !m_keys.HasHeldBackRelease() && now - m_heldSince >= kHoldMs;
+    return m_heldSince >= 0 && !m_keys.HasHeldBackRelease() && now - m_heldSince >= m_holdMs;
 }
 
 double ExitChord::Progress() const
 {
     if (m_heldSince < 0) return 0.0;
-    return std::clamp(static_cast<double>(m_clock() - m_heldSince) / kHoldMs, 0.0, 1.0);
+    return std::clamp(static_cast<double>(m_clock() - m_heldSince) / m_holdMs, 0.0, 1.0);
 }

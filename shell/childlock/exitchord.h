@@ -21,7 +21,8 @@ public:
 
     static constexpr std::int64_t kHoldMs = 3000;
 
-    explicit ExitChord(Clock clock) : m_clock(std::move(clock)) {}
+    // holdMs: how long the four must be held; kHoldMs but in tests.
+    explicit ExitChord(Clock clock, std::int64_t holdMs = kHoldMs) : m_clock(std::move(clock)), m_holdMs(holdMs) {}
 
     // One key-down or key-up. scanCode: the native scan code (0 when the
     // platform gives none; then the Qt key decides). A press returns false
@@ -55,6 +56,7 @@ private:
     bool OnlyTheFourDown() const;
 
     Clock m_clock;
+    std::int64_t m_holdMs;
     HeldKeys m_keys;
     std::int64_t m_heldSince = -1;  // when the four went down together with nothing after, or -1
 };
