@@ -115,9 +115,14 @@ void CChildLock::Start()
     m_verdictTimer.start(m_timings.verdictMs);
 }
 
+std::vector<std::uint32_t> CChildLock::KeysDownOnDisplay() const
+{
+    return m_waylandKeys ? m_waylandKeys->AtLastEnter() : X11KeysDown();
+}
+
 void CChildLock::LearnKeysDown()
 {
-    m_chord.SetKeysDown(m_waylandKeys ? m_waylandKeys->AtLastEnter() : X11KeysDown());
+    m_chord.SetKeysDown(KeysDownOnDisplay());
 }
 
 bool CChildLock::IsLockWindow(const QWindow* window) const
@@ -134,7 +139,7 @@ void CChildLock::OnFocusWindowChanged(QWindow* focus)
     m_hasKeyboard = hasKeyboard;
     // Keys released while another window had the keyboard were never seen go up.
     if (hasKeyboard) {
-        LearnKeysDown();
+        m_chord.AddKeysDown(KeysDownOnDisplay());
     } else {
         m_chord.ForgetKeys();
         TakeBackSoon();

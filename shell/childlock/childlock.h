@@ -100,6 +100,7 @@ private:
     void ReleaseGrab();
     // The keys down now, as the display says: the X server's keymap, or on
     // Wayland the keys down when a lock window last gained the keyboard.
+    std::vector<std::uint32_t> KeysDownOnDisplay() const;
     void LearnKeysDown();
     void OnFocusWindowChanged(QWindow* focus);
     bool IsLockWindow(const QWindow* window) const;

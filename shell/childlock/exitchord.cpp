@@ -84,6 +84,17 @@ void ExitChord::SetKeysDown(const std::vector<std::uint32_t>& scanCodes)
     m_heldSince = -1;
 }
 
+void ExitChord::AddKeysDown(const std::vector<std::uint32_t>& scanCodes)
+{
+    std::vector<HeldKeys::Key> keys = m_keys.Down();
+    const std::size_t known = keys.size();
+    for (std::uint32_t scanCode : scanCodes)
+        if (!m_keys.IsDown(HeldKeys::KeyOf(scanCode, 0))) keys.push_back(HeldKeys::KeyOf(scanCode, 0));
+    if (keys.size() == known) return;
+    m_keys.Reset(std::move(keys));
+    m_heldSince = -1;
+}
+
 void ExitChord::ForgetKeys()
 {
     SetKeysDown({});

@@ -36,6 +36,10 @@ public:
     // The keys found down when the lock gained the keyboard: they count as
     // down until they are released, and replace whatever was known.
     void SetKeysDown(const std::vector<std::uint32_t>& scanCodes);
+    // The keyboard came back: the keys the display lists as down join those
+    // seen going down since it went (the first press may come before the
+    // news of the keyboard's return), and the hold runs on if nothing joined.
+    void AddKeysDown(const std::vector<std::uint32_t>& scanCodes);
     // The keyboard went elsewhere (focus or grab lost): releases may never
     // arrive, so no key counts as down and any hold starts over.
     void ForgetKeys();
