@@ -167,7 +167,7 @@ TEST_F(KioskSession, TheUsersOwnSoundsPlay)
     WriteWav((ownSounds + "/tone.wav").toStdString(), ToneFrames(1000, 8000, kFrames));
     WriteWav((Installed() + "/sounds/installed.wav").toStdString(), ToneFrames(250, 8000, kFrames));
     StartSway();
-    StartSession({.desktopNames = false,
+    StartSession({.desktopNames = true,
                   .extra = With({{"TAPSTORM_LOCK_TIMINGS", kQuickTimings},
                                  {"SDL_AUDIODRIVER", "disk"},
                                  {"SDL_DISKAUDIOFILE", Path("played.raw")}})});
