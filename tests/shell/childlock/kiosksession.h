@@ -76,7 +76,7 @@ protected:
 
     void SetUp() override
     {
-        for (const char* tool : {"cage", "grim", "setpriv", "dbus-run-session", "Xwayland"})
+        for (const char* tool : {"cage", "sway", "grim", "setpriv", "dbus-run-session", "Xwayland"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 GTEST_SKIP() << tool << " is needed (scripts/install-deps.sh brings it)";
         ASSERT_TRUE(m_root.isValid());
@@ -192,7 +192,6 @@ protected:
     // side, without borders, and the virtual keyboard and mouse in it.
     void StartSway(int width = 1024)
     {
-        if (QStandardPaths::findExecutable("sway").isEmpty()) GTEST_SKIP() << "sway is needed";
         QFile config(Path("sway.config"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(QStringLiteral("output HEADLESS-1 resolution %1x768\n"

@@ -153,7 +153,8 @@ int main()
         std::fputs("virtualinput: the keymap was not taken\n", stderr);
         return 1;
     }
-    Devices devices(keyboard, pointer, xkb_state_new(keymap));
+    xkb_state* state = xkb_state_new(keymap);
+    Devices devices(keyboard, pointer, state);
     std::cout << "ready" << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
         if (!devices.Run(line)) {
@@ -166,6 +167,11 @@ int main()
         }
         std::cout << "ok" << std::endl;
     }
+    zwp_virtual_keyboard_v1_destroy(keyboard);
+    zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_disconnect(display);
+    xkb_state_unref(state);
+    xkb_keymap_unref(keymap);
+    xkb_context_unref(context);
     return 0;
 }
