@@ -40,7 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # (without it Qt falls back to XWayland), and Qt's translations of its own
 # dialog texts (without them those stay English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, sound-theme-freedesktop, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS "fonts-urw-base35, sound-theme-freedesktop, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -51,7 +51,8 @@ set(CPACK_OUTPUT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
 
 # Two packages: the toy (every file without a component of its own) and
 # tapstorm-session, the toy's own login session under the kiosk compositor
-# cage, which needs Xwayland to start. The toy itself never pulls in a compositor.
+# cage, which needs Xwayland to start. The toy itself never pulls in a
+# compositor, and the session leaves the toy's recommendations to the toy.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL Unspecified session)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME tapstorm)

@@ -40,15 +40,19 @@ std::int64_t SteadyMilliseconds()
 LockTimings LockTimingsFromEnvironment()
 {
     const QStringList parts = qEnvironmentVariable("TAPSTORM_LOCK_TIMINGS").split(QLatin1Char(','));
-    bool noticeRead = false;
-    bool verdictRead = false;
-    const LockTimings read{parts.value(0).toInt(&noticeRead), parts.value(1).toInt(&verdictRead)};
-    return parts.size() == 2 && noticeRead && verdictRead && read.noticeMs >= 0 && read.verdictMs >= 0 ? read
-                                                                                                    : LockTimings{};
+    if (parts.size() < 2 || parts.size() > 3) return {};
+    LockTimings read;
+    int* const fields[] = {&read.noticeMs, &read.verdictMs, &read.holdMs};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        bool isNumber = false;
+        *fields[i] = parts[i].toInt(&isNumber);
+        if (!isNumber || *fields[i] < 0) return {};
+    }
+    return read.holdMs > 0 ? read : LockTimings{};
 }
 
 CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings, ExitChord::Clock clock)
-    : m_onUnlocked(std::move(onUnlocked)), m_clock(std::move(clock)), m_chord(m_clock), m_timings(timings)
+    : m_onUnlocked(std::move(onUnlocked)), m_clock(std::move(clock)), m_chord(m_clock, timings.holdMs), m_timings(timings)
 {
     m_grabSoon.setSingleShot(true);
     connect(&m_grabSoon, &QTimer::timeout, this, &CChildLock::TryGrab);
@@ -111,9 +115,14 @@ void CChildLock::Start()
     m_verdictTimer.start(m_timings.verdictMs);
 }
 
+std::vector<std::uint32_t> CChildLock::KeysDownOnDisplay() const
+{
+    return m_waylandKeys ? m_waylandKeys->AtLastEnter() : X11KeysDown();
+}
+
 void CChildLock::LearnKeysDown()
 {
-    m_chord.SetKeysDown(m_waylandKeys ? m_waylandKeys->AtLastEnter() : X11KeysDown());
+    m_chord.SetKeysDown(KeysDownOnDisplay());
 }
 
 bool CChildLock::IsLockWindow(const QWindow* window) const
@@ -130,7 +139,7 @@ void CChildLock::OnFocusWindowChanged(QWindow* focus)
     m_hasKeyboard = hasKeyboard;
     // Keys released while another window had the keyboard were never seen go up.
     if (hasKeyboard) {
-        LearnKeysDown();
+        m_chord.AddKeysDown(KeysDownOnDisplay());
     } else {
         m_chord.ForgetKeys();
         TakeBackSoon();
@@ -212,9 +221,12 @@ void CChildLock::AddWindow(QScreen* screen)
     if (!screen) return;
     auto window = std::make_unique<CLockWindow>(screen);
     if (!window->Create(nullptr)) return;
-    // The own session's one window spans the whole layout, and so does its canvas.
+    // The own session's one window spans the whole layout, and so does its
+    // canvas; its notes keep to the first screen, never across a join.
     const QSize covered = m_facts.ownSession ? screen->virtualSize() : screen->size();
     window->SetUp(DeviceSizeOf(covered, screen->devicePixelRatio()));
+    if (m_facts.ownSession && screen->virtualSize() != screen->size())
+        window->SetMarkArea(screen->geometry().translated(-screen->virtualGeometry().topLeft()));
     window->ApplyPlayOptions(m_options);
     QWidget* widget = window->Widget();
     widget->installEventFilter(this);

@@ -29,14 +29,17 @@ class QWindow;
 // Milliseconds on the steady clock: what the chord is timed by outside tests.
 std::int64_t SteadyMilliseconds();
 
-// How long the start screen shows, and when an unlocked keyboard is reported on stderr.
+// How long the start screen shows, when an unlocked keyboard is reported on
+// stderr, and how long the way out is held.
 struct LockTimings {
     int noticeMs = 5000;
     int verdictMs = 1000;
+    int holdMs = int(ExitChord::kHoldMs);
 };
 
 // The usual timings, or for end-to-end tests shorter ones from
-// TAPSTORM_LOCK_TIMINGS="<notice ms>,<verdict ms>" (ignored unless both are numbers).
+// TAPSTORM_LOCK_TIMINGS="<notice ms>,<verdict ms>[,<hold ms>]" (ignored unless
+// all are numbers, the hold above 0).
 LockTimings LockTimingsFromEnvironment();
 
 class CChildLock : public QObject {
@@ -97,6 +100,7 @@ private:
     void ReleaseGrab();
     // The keys down now, as the display says: the X server's keymap, or on
     // Wayland the keys down when a lock window last gained the keyboard.
+    std::vector<std::uint32_t> KeysDownOnDisplay() const;
     void LearnKeysDown();
     void OnFocusWindowChanged(QWindow* focus);
     bool IsLockWindow(const QWindow* window) const;

@@ -84,6 +84,17 @@ void ExitChord::SetKeysDown(const std::vector<std::uint32_t>& scanCodes)
     m_heldSince = -1;
 }
 
+void ExitChord::AddKeysDown(const std::vector<std::uint32_t>& scanCodes)
+{
+    std::vector<HeldKeys::Key> keys = m_keys.Down();
+    const std::size_t known = keys.size();
+    for (std::uint32_t scanCode : scanCodes)
+        if (!m_keys.IsDown(HeldKeys::KeyOf(scanCode, 0))) keys.push_back(HeldKeys::KeyOf(scanCode, 0));
+    if (keys.size() == known) return;
+    m_keys.Reset(std::move(keys));
+    m_heldSince = -1;
+}
+
 void ExitChord::ForgetKeys()
 {
     SetKeysDown({});
@@ -93,11 +104,11 @@ bool ExitChord::Poll()
 {
     const std::int64_t now = m_clock();
     if (m_keys.Settle(now)) m_heldSince = -1;
-    return m_heldSince >= 0 && !m_keys.HasHeldBackRelease() && now - m_heldSince >= kHoldMs;
+    return m_heldSince >= 0 && !m_keys.HasHeldBackRelease() && now - m_heldSince >= m_holdMs;
 }
 
 double ExitChord::Progress() const
 {
     if (m_heldSince < 0) return 0.0;
-    return std::clamp(static_cast<double>(m_clock() - m_heldSince) / kHoldMs, 0.0, 1.0);
+    return std::clamp(static_cast<double>(m_clock() - m_heldSince) / m_holdMs, 0.0, 1.0);
 }

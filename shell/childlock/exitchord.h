@@ -21,7 +21,8 @@ public:
 
     static constexpr std::int64_t kHoldMs = 3000;
 
-    explicit ExitChord(Clock clock) : m_clock(std::move(clock)) {}
+    // holdMs: how long the four must be held; kHoldMs but in tests.
+    explicit ExitChord(Clock clock, std::int64_t holdMs = kHoldMs) : m_clock(std::move(clock)), m_holdMs(holdMs) {}
 
     // One key-down or key-up. scanCode: the native scan code (0 when the
     // platform gives none; then the Qt key decides). A press returns false
@@ -35,6 +36,10 @@ public:
     // The keys found down when the lock gained the keyboard: they count as
     // down until they are released, and replace whatever was known.
     void SetKeysDown(const std::vector<std::uint32_t>& scanCodes);
+    // The keyboard came back: the keys the display lists as down join those
+    // seen going down since it went (the first press may come before the
+    // news of the keyboard's return), and the hold runs on if nothing joined.
+    void AddKeysDown(const std::vector<std::uint32_t>& scanCodes);
     // The keyboard went elsewhere (focus or grab lost): releases may never
     // arrive, so no key counts as down and any hold starts over.
     void ForgetKeys();
@@ -55,6 +60,7 @@ private:
     bool OnlyTheFourDown() const;
 
     Clock m_clock;
+    std::int64_t m_holdMs;
     HeldKeys m_keys;
     std::int64_t m_heldSince = -1;  // when the four went down together with nothing after, or -1
 };

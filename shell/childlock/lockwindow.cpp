@@ -122,6 +122,13 @@ void CLockWindow::SetProgress(double fraction)
     if (m_progress) m_progress->SetFraction(fraction);
 }
 
+void CLockWindow::SetMarkArea(const QRect& area)
+{
+    if (m_notice) m_notice->SetArea(area);
+    if (m_cornerMark) m_cornerMark->SetArea(area);
+    if (m_progress) m_progress->SetArea(area);
+}
+
 void CLockWindow::OnPaint()
 {
     CPaintDC dc(this);

@@ -57,6 +57,9 @@ public:
     void SetCornerMark(const QString& text);
     // How far the grown-up's chord has got, 0 (hidden) to 1.
     void SetProgress(double fraction);
+    // Where in the window the marks above sit, in window pixels: the window's
+    // own screen when it covers several; an empty rectangle means the whole window.
+    void SetMarkArea(const QRect& area);
 
     static const CMessageMap* GetThisMessageMap();
 

@@ -5,13 +5,46 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kMargin = 16;
-constexpr int kPadding = 10;
-constexpr int kBarHeight = 24;
+// About 24 px on a 720-line screen and 36 px on a 1080-line one.
+constexpr int kLinesPerArea = 30;
+constexpr int kSmallestText = 16;
 const QColor kPlate(255, 255, 255, 170);
 const QColor kInk(40, 40, 70);
+
+// Margins, padding and the bar follow the text size.
+int Margin(int text)
+{
+    return text * 2 / 3;
+}
+
+int Padding(int text)
+{
+    return text / 2;
+}
+
+int BarHeight(int text)
+{
+    return text * 3 / 2;
+}
+
+QRect AreaIn(const QWidget* parent, const QRect& area)
+{
+    return area.isEmpty() ? parent->rect() : area;
+}
+
+// Sizes the widget's text for the area and returns the size in pixels.
+int SizeText(QWidget* widget, const QRect& area)
+{
+    const int pixels = MarkTextPixels(area.height());
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+    return pixels;
+}
 
 void Prepare(QWidget* widget)
 {
@@ -23,6 +56,11 @@ void Prepare(QWidget* widget)
 }
 
 }  // namespace
+
+int MarkTextPixels(int areaHeight)
+{
+    return std::max(kSmallestText, areaHeight / kLinesPerArea);
+}
 
 OverlayText::OverlayText(QWidget* parent, Corner corner) : QWidget(parent), m_corner(corner)
 {
@@ -43,16 +81,26 @@ void OverlayText::SetText(const QString& text)
     raise();
 }
 
+void OverlayText::SetArea(const QRect& area)
+{
+    if (area == m_area) return;
+    m_area = area;
+    if (!m_text.isEmpty()) Place();
+}
+
 void OverlayText::Place()
 {
-    const QWidget* parent = parentWidget();
+    const QRect area = AreaIn(parentWidget(), m_area);
+    const int textPixels = SizeText(this, area);
+    const int margin = Margin(textPixels);
+    const int padding = Padding(textPixels);
     const QFontMetrics metrics(font());
-    const QRect text = metrics.boundingRect(QRect(0, 0, std::max(parent->width() - 4 * kMargin, 1), 10000),
+    const QRect text = metrics.boundingRect(QRect(0, 0, std::max(area.width() - 2 * margin - 2 * padding, 1), 10000),
                                             Qt::AlignLeft | Qt::TextWordWrap, m_text);
-    const QSize size = text.size() + QSize(2 * kPadding, 2 * kPadding);
-    const int x = m_corner == Corner::TopCentre ? (parent->width() - size.width()) / 2
-                                              : parent->width() - size.width() - kMargin;
-    setGeometry(QRect(QPoint(std::max(x, 0), kMargin), size));
+    const QSize size = text.size() + QSize(2 * padding, 2 * padding);
+    const int x = m_corner == Corner::TopCentre ? area.left() + (area.width() - size.width()) / 2
+                                              : area.right() + 1 - size.width() - margin;
+    setGeometry(QRect(QPoint(std::max(x, area.left()), area.top() + margin), size));
 }
 
 bool OverlayText::eventFilter(QObject* watched, QEvent* event)
@@ -69,8 +117,8 @@ void OverlayText::paintEvent(QPaintEvent*)
     plate.addRoundedRect(QRectF(rect()), 8, 8);
     painter.fillPath(plate, kPlate);
     painter.setPen(kInk);
-    painter.drawText(rect().adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::AlignLeft | Qt::TextWordWrap,
-                     m_text);
+    const int padding = Padding(font().pixelSize());
+    painter.drawText(rect().adjusted(padding, padding, -padding, -padding), Qt::AlignLeft | Qt::TextWordWrap, m_text);
 }
 
 ProgressMark::ProgressMark(QWidget* parent, const QString& label) : QWidget(parent), m_label(label)
@@ -94,13 +142,23 @@ void ProgressMark::SetFraction(double fraction)
     update();
 }
 
+void ProgressMark::SetArea(const QRect& area)
+{
+    if (area == m_area) return;
+    m_area = area;
+    Place();
+}
+
 void ProgressMark::Place()
 {
-    const QWidget* parent = parentWidget();
+    const QRect area = AreaIn(parentWidget(), m_area);
+    const int textPixels = SizeText(this, area);
+    const int padding = Padding(textPixels);
     const QFontMetrics metrics(font());
-    const int width = std::max(parent->width() / 3, metrics.horizontalAdvance(m_label) + 2 * kPadding);
-    const QSize size(width, metrics.height() + kPadding + kBarHeight);
-    setGeometry(QRect(QPoint((parent->width() - size.width()) / 2, (parent->height() - size.height()) / 2), size));
+    const int width = std::min(std::max(area.width() / 3, metrics.horizontalAdvance(m_label) + 2 * padding),
+                               area.width());
+    const QSize size(width, metrics.height() + padding + BarHeight(textPixels));
+    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
 bool ProgressMark::eventFilter(QObject* watched, QEvent* event)
@@ -113,13 +171,15 @@ void ProgressMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect labelArea(0, 0, width(), height() - kBarHeight - kPadding / 2);
+    const int textPixels = font().pixelSize();
+    const int barHeight = BarHeight(textPixels);
+    const QRect labelArea(0, 0, width(), height() - barHeight - Padding(textPixels) / 2);
     QPainterPath plate;
     plate.addRoundedRect(QRectF(labelArea), 8, 8);
     painter.fillPath(plate, kPlate);
     painter.setPen(kInk);
     painter.drawText(labelArea, Qt::AlignCenter, m_label);
-    const QRectF whole = QRectF(0, height() - kBarHeight, width(), kBarHeight).adjusted(1, 1, -1, -1);
+    const QRectF whole = QRectF(0, height() - barHeight, width(), barHeight).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(kInk, 2));
     painter.setBrush(kPlate);
     painter.drawRoundedRect(whole, 6, 6);

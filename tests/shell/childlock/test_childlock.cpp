@@ -395,14 +395,15 @@ TEST(StartScreen, KnowsItsOwnSessionByItsDesktopName)
     qputenv("XDG_CURRENT_DESKTOP", saved);
 }
 
-TEST(ChildLockTimings, ShortenedOnlyByTwoNumbers)
+TEST(ChildLockTimings, ShortenedOnlyByTwoOrThreeNumbers)
 {
     const struct {
         const char* value;
-        int noticeMs, verdictMs;
+        int noticeMs, verdictMs, holdMs;
     } cases[] = {
-        {"300,200", 300, 200}, {"0,0", 0, 0},       {"", 5000, 1000},       {"300", 5000, 1000},
-        {"a,200", 5000, 1000}, {"-1,200", 5000, 1000}, {"300,200,1", 5000, 1000},
+        {"300,200", 300, 200, 3000},   {"0,0", 0, 0, 3000},           {"", 5000, 1000, 3000},
+        {"300", 5000, 1000, 3000},     {"a,200", 5000, 1000, 3000},   {"-1,200", 5000, 1000, 3000},
+        {"300,200,400", 300, 200, 400}, {"300,200,0", 5000, 1000, 3000}, {"300,200,400,1", 5000, 1000, 3000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -410,6 +411,7 @@ TEST(ChildLockTimings, ShortenedOnlyByTwoNumbers)
         const LockTimings timings = LockTimingsFromEnvironment();
         EXPECT_EQ(timings.noticeMs, c.noticeMs);
         EXPECT_EQ(timings.verdictMs, c.verdictMs);
+        EXPECT_EQ(timings.holdMs, c.holdMs);
     }
     qunsetenv("TAPSTORM_LOCK_TIMINGS");
     EXPECT_EQ(LockTimingsFromEnvironment().noticeMs, 5000);

@@ -31,8 +31,9 @@ int QtKeyOf(std::uint32_t scan)
 }
 
 struct Step {
-    // DownAtStart: the key was down before the lock had the keyboard; Forget: the lock lost it.
-    enum Kind { Press, Release, Button, DownAtStart, Forget } kind;
+    // DownAtStart: the key was down before the lock had the keyboard; Forget: the lock lost it;
+    // Regained: the lock learns it has the keyboard again, the display listing the key (if any) down.
+    enum Kind { Press, Release, Button, DownAtStart, Forget, Regained } kind;
     int at;
     std::uint32_t scan = 0;
     bool repeat = false;
@@ -119,6 +120,10 @@ const ChordCase kChordCases[] = {
     {"keyboardLostMidChord", Join({Chord(0), {{Step::Forget, 1000}}, Repeats(kP, 1040, 4000, true)}), -1},
     {"keyboardLostThenTheChordAgain", Join({Chord(0), {{Step::Forget, 1000}}, Chord(1500)}), 4530},
     {"keyboardLostForgetsOtherKeysToo", Join({Sitting(0), {{Step::Forget, 500}}, Chord(600)}), 3630},
+    // The first key may come before the news that the keyboard is back.
+    {"keyboardRegainedAfterTheFirstKey", Join({Chord(0), {{Step::Regained, 5}}}), 3030},
+    {"keyboardRegainedMidChord", Join({Chord(0), {{Step::Regained, 1000}}}), 3030},
+    {"keyboardRegainedWithAnotherKeyDown", Join({Chord(0), {{Step::Regained, 1000, kA}}}), -1},
 };
 
 void PrintTo(const ChordCase& c, std::ostream* out)
@@ -144,6 +149,8 @@ TEST_P(ChordSequence, CompletesOnlyWhenHeldAloneForThreeSeconds)
             if (next->kind == Step::Button) chord.OnButtonPress();
             if (next->kind == Step::DownAtStart) chord.SetKeysDown({next->scan});
             if (next->kind == Step::Forget) chord.ForgetKeys();
+            if (next->kind == Step::Regained)
+                chord.AddKeysDown(next->scan ? std::vector<std::uint32_t>{next->scan} : std::vector<std::uint32_t>{});
         }
         if (chord.Poll()) completedAt = static_cast<int>(now);
     }

@@ -1,229 +1,203 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toy's own login session as a display manager starts it: headless cage
-// with two outputs, as an unprivileged user, under a private session bus. The
-// one lock window covers the whole layout, the start note is the one for its
-// own session, and ending the toy ends cage with nothing of the session left.
+// The toy's own login session, started from its session file's Exec line.
+// Headless cage with two outputs: one lock window covers the layout, the start
+// note sits on the first output, and ending the toy ends cage with nothing of
+// the session left. Nested in sway and typed into with real keys: keys and
+// clicks draw, the desktop's usual shortcuts do nothing, the way out opens only
+// to the four keys held alone, and the user's own sounds play.
 
-#include "../waitfor.h"
-#include "viewfixture.h"
+#include "kiosksession.h"
+#include "wavfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QThread>
 
 namespace {
 
-constexpr uid_t kUnprivileged = 65534;
 constexpr QSize kLayout{2560, 720};  // two headless outputs of 1280x720 side by side
+constexpr QSize kNested{1024, 768};  // cage as sway's one full window
 const QByteArray kOwnSessionNote = "child lock: in its own session: the keyboard is closed, console switching included";
+// No start note in the way of the pictures, the usual verdict, a short way out.
+const QString kQuickTimings = QStringLiteral("0,1000,400");
 
-// Every process below `root`, children first found by their parent in /proc.
-QList<pid_t> Descendants(pid_t root)
+QProcessEnvironment With(std::initializer_list<std::pair<QString, QString>> variables)
 {
-    QList<pid_t> found{root};
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile stat("/proc/" + entry + "/stat");
-            if (!stat.open(QIODevice::ReadOnly)) continue;
-            // The parent is the second field after the name, which sits in parentheses.
-            const QByteArray line = stat.readAll();
-            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 1 && fields[1].toInt() == found[i]) found << entry.toInt();
-        }
-    }
-    return found;
+    QProcessEnvironment environment;
+    for (const auto& [name, value] : variables) environment.insert(name, value);
+    return environment;
 }
 
-QByteArray CommandOf(pid_t pid)
+class KioskWithOrWithoutDesktopNames : public KioskSession, public ::testing::WithParamInterface<bool> {};
+
+// Whether or not the display manager passes DesktopNames on, the toy knows its
+// own session, covers the layout with one window and puts its note on the first output.
+TEST_P(KioskWithOrWithoutDesktopNames, OneWindowCoversTheLayoutWithTheNoteOnTheFirstOutput)
 {
-    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    return command.open(QIODevice::ReadOnly) ? command.readAll().replace('\0', ' ').trimmed() : QByteArray();
-}
-
-bool Alive(pid_t pid)
-{
-    // A zombie has ended; only its parent has yet to notice.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return false;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
-}
-
-class KioskSession : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (const char* tool : {"cage", "grim", "setpriv", "dbus-run-session", "Xwayland"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool << " is needed (scripts/install-deps.sh brings it)";
-        ASSERT_TRUE(root.isValid());
-        for (const QString& folder : {root.path(), Home(), Runtime()}) {
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), folder == root.path() ? 0755 : 0700), 0);
-            if (geteuid() == 0) {
-                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kUnprivileged, kUnprivileged), 0);
-            }
-        }
-        // The build may sit in a folder the unprivileged user cannot enter (a
-        // checkout under a private mktemp folder): the session runs a copy.
-        ASSERT_TRUE(QFile::copy(TAPSTORM_PROGRAM, Program()));
-        ASSERT_EQ(::chmod(QFile::encodeName(Program()).constData(), 0755), 0);
-    }
-
-    void TearDown() override
-    {
-        if (session.state() != QProcess::NotRunning) {
-            for (pid_t pid : Descendants(pid_t(session.processId()))) ::kill(pid, SIGKILL);
-            session.waitForFinished(3000);
-        }
-        for (pid_t pid : SessionProcesses()) ::kill(pid, SIGKILL);
-        if (HasFailure()) std::fprintf(stderr, "the session said:\n%s\n", said.constData());
-    }
-
-    QString Home() const { return root.filePath("home"); }
-    QString Program() const { return root.filePath("tapstorm"); }
-    QString Runtime() const { return root.filePath("run"); }
-
-    static QStringList AsUser(const QStringList& command)
-    {
-        if (geteuid() != 0) return command;
-        return QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(kUnprivileged),
-                           QStringLiteral("--regid=%1").arg(kUnprivileged), "--clear-groups"} +
-               command;
-    }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment;
-        environment.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
-        environment.insert("HOME", Home());
-        environment.insert("XDG_RUNTIME_DIR", Runtime());
-        environment.insert("SDL_AUDIODRIVER", "dummy");
-        return environment;
-    }
-
-    // What a display manager runs for the session's Exec=, with what it sets.
-    // withBus: a login's user bus (here a private one); without it nothing
-    // may launch one, or the launched bus would outlive the session.
-    void StartSession(bool withBus = true)
-    {
-        QProcessEnvironment environment = Environment();
-        environment.insert("XDG_CURRENT_DESKTOP", "Tapstorm-Kiosk");
-        environment.insert("XDG_SESSION_TYPE", "wayland");
-        environment.insert("WLR_BACKENDS", "headless");
-        environment.insert("WLR_RENDERER", "pixman");
-        environment.insert("WLR_HEADLESS_OUTPUTS", "2");
-        environment.insert("WLR_LIBINPUT_NO_DEVICES", "1");
-        session.setProcessEnvironment(environment);
-        session.setWorkingDirectory(Home());
-        session.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList command{"cage", "--", Program(), "--child-lock"};
-        if (withBus) command = QStringList{"dbus-run-session", "--"} + command;
-        command = AsUser(command);
-        session.start(command.first(), command.mid(1));
-        ASSERT_TRUE(session.waitForStarted(5000));
-    }
-
-    bool SessionSaid(const QByteArray& text)
-    {
-        return WaitFor([&] {
-            session.waitForReadyRead(20);
-            said += session.readAll();
-            return said.contains(text);
-        });
-    }
-
-    // The whole layout through grim; a null image when that fails.
-    QImage Screen()
-    {
-        const QStringList sockets = QDir(Runtime()).entryList({"wayland-*"}, QDir::System);
-        const QStringList displays = sockets.filter(QRegularExpression("^wayland-\\d+$"));
-        if (displays.isEmpty()) return {};
-        QProcess grim;
-        QProcessEnvironment environment = Environment();
-        environment.insert("WAYLAND_DISPLAY", displays.first());
-        grim.setProcessEnvironment(environment);
-        const QStringList command = AsUser({"grim", "-t", "ppm", "-"});
-        grim.start(command.first(), command.mid(1));
-        if (!grim.waitForFinished(10000) || grim.exitCode() != 0) return {};
-        return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
-    }
-
-    // Every process of this session, wherever it was reparented: they all carry its runtime folder.
-    QList<pid_t> SessionProcesses() const
-    {
-        const QByteArray mark = "XDG_RUNTIME_DIR=" + QFile::encodeName(Runtime());
-        QList<pid_t> found;
-        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile environment("/proc/" + entry + "/environ");
-            if (!environment.open(QIODevice::ReadOnly) || !Alive(entry.toInt())) continue;
-            if (environment.readAll().split('\0').contains(mark)) found << entry.toInt();
-        }
-        return found;
-    }
-
-    // Ends the toy as the end signal would and expects cage, and everything else of the session, to follow.
-    void EndTheToyAndExpectNothingLeft()
-    {
-        const pid_t toy = Toy();
-        ASSERT_NE(toy, 0);
-        ASSERT_EQ(::kill(toy, SIGTERM), 0);
-        EXPECT_TRUE(session.waitForFinished(2000)) << "cage did not end within 2 s of the toy's end signal";
-        QByteArray left;
-        EXPECT_TRUE(WaitFor([&] {
-            left.clear();
-            for (pid_t pid : SessionProcesses()) left += CommandOf(pid) + "; ";
-            return left.isEmpty();
-        }, 1000)) << "outlived the session: " << left.constData();
-    }
-
-    pid_t Toy()
-    {
-        for (pid_t pid : Descendants(pid_t(session.processId()))) {
-            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-            if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith(Program().toLocal8Bit())) return pid;
-        }
-        return 0;
-    }
-
-    QTemporaryDir root;
-    QProcess session;
-    QByteArray said;
-};
-
-TEST_F(KioskSession, OneWindowCoversTheLayoutAndEndingTheToyEndsTheSession)
-{
-    StartSession();
+    StartSession({.desktopNames = GetParam(), .extra = {}});
     ASSERT_TRUE(SessionSaid(kOwnSessionNote));
-    // Below the start note, which covers the top of the primary output for its first seconds.
-    const QRect belowNote(0, 200, kLayout.width(), kLayout.height() - 200);
+    const QRect first(0, 0, kLayout.width() / 2, kLayout.height());
+    const QRect second = first.translated(first.width(), 0);
+    // The note covers the top of the first output for its first seconds; the rest is light blue.
+    const QRect belowNote(0, 360, kLayout.width(), kLayout.height() - 360);
+    const auto lightBlue = [](const QImage& image) {
+        QImage expected(image.size(), QImage::Format_RGB32);
+        expected.fill(kLightBlue);
+        return image == expected;
+    };
     QImage screen;
     EXPECT_TRUE(WaitFor([&] {
         screen = Screen();
-        if (screen.size() != kLayout) return false;
-        QImage expected(belowNote.size(), QImage::Format_RGB32);
-        expected.fill(kLightBlue);
-        return screen.copy(belowNote) == expected;
-    })) << "the layout is not covered in light blue; grim saw " << screen.width() << "x" << screen.height();
-
-    EndTheToyAndExpectNothingLeft();
+        return screen.size() == kLayout && lightBlue(screen.copy(second)) && lightBlue(screen.copy(belowNote)) &&
+               !lightBlue(screen.copy(first));
+    })) << "the layout is not covered in light blue with the note on the first output; grim saw "
+        << screen.width() << "x" << screen.height();
+    if (HasFailure() && !screen.isNull()) screen.save(Path("screen.png"));
+    EndTheToy();
+    ExpectTheSessionToEnd();
 }
+
+INSTANTIATE_TEST_SUITE_P(, KioskWithOrWithoutDesktopNames, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Passed" : "NotPassed"; });
 
 TEST_F(KioskSession, WithoutASessionBusNothingIsLaunchedToOutliveIt)
 {
-    StartSession(false);
+    StartSession({.withBus = false, .extra = {}});
     ASSERT_TRUE(SessionSaid(kOwnSessionNote));
     EXPECT_TRUE(WaitFor([&] { return Screen().size() == kLayout; })) << "no picture of the layout";
-    EndTheToyAndExpectNothingLeft();
+    EndTheToy();
+    ExpectTheSessionToEnd();
+}
+
+// Each key-down and each left or right click draws one shape, shortcuts included; none of them ends anything.
+TEST_F(KioskSession, KeysAndClicksDrawAndShortcutsDoNothing)
+{
+    StartSway();
+    StartSession({.desktopNames = false, .extra = With({{"TAPSTORM_LOCK_TIMINGS", kQuickTimings}})});
+    ASSERT_TRUE(SessionSaid(kOwnSessionNote));
+    ASSERT_TRUE(WaitFor([&] { return Screen() == Predicted(0, kNested); })) << "no light-blue lock window";
+
+    const struct {
+        const char* name;
+        std::initializer_list<int> keys;
+    } shortcuts[] = {
+        {"A", {A}},
+        {"Alt+F4", {Alt, F4}},
+        {"Super", {Super}},
+        {"Super+Return", {Super, Return}},
+        {"Ctrl+Alt+Delete", {Ctrl, Alt, Delete}},
+        {"Ctrl+Alt+Backspace", {Ctrl, Alt, Backspace}},
+        {"Alt+Tab", {Alt, Tab}},
+        {"Alt+Space", {Alt, Space}},
+        {"Ctrl+Q", {Ctrl, Q}},
+        {"Ctrl+W", {Ctrl, W}},
+        {"Ctrl+Alt+T", {Ctrl, Alt, T}},
+        {"F10", {F10}},
+        {"Escape", {Escape}},
+    };
+    int presses = 0;
+    for (const auto& shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.name);
+        Type(shortcut.keys);
+        presses += int(shortcut.keys.size());
+        EXPECT_TRUE(WaitFor([&] { return Screen() == Predicted(presses, kNested); }, 3000))
+            << "not one shape for each key";
+        ASSERT_TRUE(SessionRuns());
+    }
+    for (int button : {LeftButton, RightButton}) {
+        ClickAt({600, 400}, kNested, button);
+        ++presses;
+        EXPECT_TRUE(WaitFor([&] { return Screen() == Predicted(presses, kNested); }, 3000))
+            << "button " << button << " drew no shape";
+    }
+    EXPECT_TRUE(SessionRuns());
+    EndTheToy();
+    ExpectTheSessionToEnd();
+}
+
+// With another key held (a child on the keyboard) the four keys do not open
+// the way out; held alone they end the toy, and with it cage and the session.
+TEST_F(KioskSession, OtherKeysHeldKeepTheWayOutShut)
+{
+    StartSway();
+    StartSession({.desktopNames = false, .extra = With({{"TAPSTORM_LOCK_TIMINGS", kQuickTimings}})});
+    ASSERT_TRUE(SessionSaid(kOwnSessionNote));
+    ASSERT_TRUE(WaitFor([&] { return Screen() == Predicted(0, kNested); })) << "no light-blue lock window";
+    Press({A, Ctrl, Alt, Shift, P});
+    QThread::msleep(1200);
+    EXPECT_TRUE(SessionRuns()) << "the way out opened with A held";
+    Release({P, Shift, Alt, Ctrl, A});
+
+    Press({Ctrl, Alt, Shift, P});
+    ExpectTheSessionToEnd(3000);
+    Release({P, Shift, Alt, Ctrl});
+}
+
+// The way out at its real length: the bar fills meanwhile, the way is still
+// shut just before 3 s, and the session is over soon after.
+TEST_F(KioskSession, TheFourKeysHeldThreeSecondsEndTheSession)
+{
+    StartSway();
+    StartSession({.desktopNames = false, .extra = With({{"TAPSTORM_LOCK_TIMINGS", "0,1000"}})});
+    ASSERT_TRUE(SessionSaid(kOwnSessionNote));
+    ASSERT_TRUE(WaitFor([&] { return Screen() == Predicted(0, kNested); })) << "no light-blue lock window";
+    QElapsedTimer held;
+    Press({Ctrl, Alt, Shift, P});
+    held.start();
+    // The four keys drew as they went down, and the bar shows over their shapes.
+    QImage screen;
+    EXPECT_TRUE(WaitFor([&] {
+        screen = Screen();
+        return !screen.isNull() && screen != Predicted(4, kNested);
+    }, 2000)) << "no bar";
+    const QRect corner(0, 0, 200, 200);
+    EXPECT_EQ(screen.copy(corner), Predicted(4, kNested).copy(corner)) << "the four keys drew no shapes";
+    QThread::msleep(std::max<qint64>(0, 2700 - held.elapsed()));
+    EXPECT_TRUE(SessionRuns()) << "the way out opened after " << held.elapsed() << " ms";
+    ExpectTheSessionToEnd(2000);
+    Release({P, Shift, Alt, Ctrl});
+}
+
+// The session plays the user's own sounds before the installed ones, as a start from the menu does.
+TEST_F(KioskSession, TheUsersOwnSoundsPlay)
+{
+    const QString ownSounds = Home() + "/.local/share/tapstorm/sounds";
+    for (const QString& folder : {Home() + "/.local", Home() + "/.local/share", Home() + "/.local/share/tapstorm",
+                                  ownSounds, Installed() + "/sounds"})
+        MakeFolder(folder);
+    constexpr std::uint32_t kFrames = kWavRate / 2;
+    WriteWav((ownSounds + "/tone.wav").toStdString(), ToneFrames(1000, 8000, kFrames));
+    WriteWav((Installed() + "/sounds/installed.wav").toStdString(), ToneFrames(250, 8000, kFrames));
+    StartSway();
+    StartSession({.desktopNames = true,
+                  .extra = With({{"TAPSTORM_LOCK_TIMINGS", kQuickTimings},
+                                 {"SDL_AUDIODRIVER", "disk"},
+                                 {"SDL_DISKAUDIOFILE", Path("played.raw")}})});
+    ASSERT_TRUE(SessionSaid(kOwnSessionNote));
+    ASSERT_TRUE(WaitFor([&] { return Screen() == Predicted(0, kNested); })) << "no light-blue lock window";
+    Type({A});
+
+    // The tone played, told by how often the left channel crosses zero while it sounds.
+    int crossings = 0;
+    int sounding = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        QFile played(Path("played.raw"));
+        if (!played.open(QIODevice::ReadOnly)) return false;
+        const QByteArray bytes = played.readAll();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
+        crossings = 0;
+        sounding = 0;
+        for (qsizetype frame = 1; frame < bytes.size() / qsizetype(kWavFrameBytes); ++frame) {
+            const int now = samples[2 * frame];
+            const int before = samples[2 * frame - 2];
+            if (now == 0 && before == 0) continue;
+            ++sounding;
+            crossings += (now < 0) != (before < 0);
+        }
+        return sounding >= int(kFrames) / 2;
+    }, 5000)) << "nothing played";
+    const double hertz = crossings / 2.0 * kWavRate / std::max(sounding, 1);
+    EXPECT_NEAR(hertz, 1000, 50) << "not the user's own 1 kHz tone";
+    EndTheToy();
+    ExpectTheSessionToEnd();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
+#include "childlock/overlay.h"
 #include "childlock/startscreen.h"
 
 #include <QGuiApplication>
@@ -30,6 +31,33 @@ TEST_F(OwnSession, OneWindowForTheWholeLayoutInsteadOfOnePerScreen)
         EXPECT_EQ(app->ChildLock()->PrimaryWindow()->Screen(), QGuiApplication::primaryScreen());
         Stop();
     }
+    qputenv("XDG_CURRENT_DESKTOP", saved);
+}
+
+// The one window spans both screens: the start note, the bar and the corner
+// mark each keep to the first screen, in text a parent reads from a metre.
+TEST_F(OwnSession, MarksKeepToTheFirstScreenInReadableText)
+{
+    const QByteArray saved = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", "Tapstorm-Kiosk");
+    ASSERT_TRUE(Start({"--child-lock"}));
+    CLockWindow* window = app->ChildLock()->PrimaryWindow();
+    ASSERT_NE(window, nullptr);
+    // As the kiosk compositor does: the window over the whole layout.
+    window->Widget()->setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
+    window->SetCornerMark(QStringLiteral("Lock paused"));
+    window->SetProgress(0.5);
+    const QRect firstScreen = QGuiApplication::primaryScreen()->geometry();
+    const QList<QWidget*> marks = window->Widget()->findChildren<QWidget*>();
+    ASSERT_EQ(marks.size(), 3);
+    for (const QWidget* mark : marks) {
+        SCOPED_TRACE(mark->metaObject()->className());
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_TRUE(firstScreen.contains(mark->geometry()))
+            << mark->x() << "," << mark->y() << " " << mark->width() << "x" << mark->height();
+        EXPECT_GE(QFontInfo(mark->font()).pixelSize(), 16);
+    }
+    Stop();
     qputenv("XDG_CURRENT_DESKTOP", saved);
 }
 
