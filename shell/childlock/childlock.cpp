@@ -130,6 +130,7 @@ void CChildLock::OnFocusWindowChanged(QWindow* focus)
     m_hasKeyboard = hasKeyboard;
     // Keys released while another window had the keyboard were never seen go up.
     if (hasKeyboard) {
+        m_keyboardWindow = focus;
         LearnKeysDown();
     } else {
         m_chord.ForgetKeys();
@@ -147,6 +148,14 @@ void CChildLock::TakeBackSoon()
 void CChildLock::TakeBack()
 {
     if (m_unlocked) return;
+    // A Wayland compositor tells a window that it lost the keyboard, not
+    // whether it is still shown: a workspace switch leaves it behind unseen,
+    // and asking for the focus only marks it urgent. Every loss is answered
+    // alike: the window is mapped anew, where the user is.
+    if (!m_hasKeyboard && m_facts.session == LockFacts::Session::Wayland) {
+        for (const auto& window : m_windows)
+            if (window->Widget() && window->Widget()->windowHandle() == m_keyboardWindow) window->LeftBehind();
+    }
     bool tookBack = false;
     for (const auto& window : m_windows) {
         if (!window->IsDisplaced()) continue;

@@ -101,7 +101,8 @@ private:
     void OnFocusWindowChanged(QWindow* focus);
     bool IsLockWindow(const QWindow* window) const;
     // Puts back every lock window that was hidden, minimized, moved away or
-    // taken out of full screen, and takes the keyboard again.
+    // taken out of full screen, and takes the keyboard again. On Wayland the
+    // window that lost the keyboard is shown anew each time it is lost.
     void TakeBack();
     void TakeBackSoon();
     void OnWindowEvent(QWindow* window, const QEvent* event);
@@ -127,6 +128,7 @@ private:
     QTimer m_takeBackSoon;           // coalesces the window changes that call for TakeBack
     QElapsedTimer m_sinceTakeBack;
     bool m_hasKeyboard = false;      // one of the lock windows has the keyboard focus
+    QPointer<QWindow> m_keyboardWindow;  // the lock window that had the keyboard last
     QTimer m_chordTimer;
     QTimer m_noticeTimer;
     QTimer m_verdictTimer;
