@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Die Kindersicherung ist aktiv. Zum Verlassen Strg+Alt+Umschalt+P %1 Sekunden lang gedrückt halten.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>Kindersicherung: Andere Bildschirme bleiben womöglich unbedeckt: Das Programm läuft über Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Andere Bildschirme bleiben womöglich unbedeckt: Über Xwayland kann die Arbeitsumgebung alle Sperrfenster auf einen Bildschirm legen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>El bloqueo infantil está activado. Para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1 segundos.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>bloqueo infantil: puede que otras pantallas queden sin cubrir: se ejecuta a través de Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Puede que otras pantallas queden sin cubrir: a través de Xwayland, el escritorio puede poner todas las ventanas de bloqueo en una sola pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Le verrouillage enfants est activé. Pour le quitter, maintenez Ctrl+Alt+Maj+P enfoncées pendant %1 secondes.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>verrouillage enfants&#xa0;: d’autres écrans peuvent rester découverts&#xa0;: le programme passe par Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>D’autres écrans peuvent rester découverts&#xa0;: via Xwayland, le bureau peut placer toutes les fenêtres de verrouillage sur un seul écran.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Il blocco bambini è attivo. Per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1 secondi.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>blocco bambini: altri schermi potrebbero restare scoperti: il programma passa per Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Altri schermi potrebbero restare scoperti: tramite Xwayland, il desktop può mettere tutte le finestre di blocco su un solo schermo.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

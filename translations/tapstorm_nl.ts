@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Het kinderslot staat aan. Houd Ctrl+Alt+Shift+P %1 seconden ingedrukt om het te verlaten.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>kinderslot: andere schermen blijven mogelijk onbedekt: het programma draait via Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Andere schermen blijven mogelijk onbedekt: via Xwayland kan de desktop alle vergrendelvensters op één scherm zetten.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Blokada dziecięca jest włączona. Aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1 sekundy.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>blokada dziecięca: inne ekrany mogą pozostać odkryte: program działa przez Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Inne ekrany mogą pozostać odkryte: przez Xwayland pulpit może umieścić wszystkie okna blokady na jednym ekranie.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,14 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>O bloqueio infantil está ativado. Para sair, segure Ctrl+Alt+Shift+P por %1 segundos.</translation>
     </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>bloqueio infantil: outras telas podem ficar descobertas: executando pelo Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Outras telas podem ficar descobertas: pelo Xwayland, o ambiente de trabalho pode pôr todas as janelas de bloqueio em uma só tela.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

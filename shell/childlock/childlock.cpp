@@ -86,6 +86,8 @@ void CChildLock::Start()
     m_facts = FactsOfThisSession();
     m_facts.optionsNote = m_optionsNote;
     if (m_facts.session == LockFacts::Session::Wayland) m_waylandKeys = std::make_unique<CWaylandKeysDown>();
+    if (m_facts.session == LockFacts::Session::Xwayland)
+        Report(ChildLock::tr("child lock: other screens may stay uncovered: running through Xwayland"));
     AskForScreenOn();
     AskForPowerKeys();
     if (m_facts.ownSession) {

@@ -359,6 +359,18 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
 }
 
+// Through Xwayland the compositor may put every lock window on one screen.
+TEST(StartScreen, ThroughXwaylandSaysOtherScreensMayStayUncovered)
+{
+    const QString line = "Other screens may stay uncovered: through Xwayland, the desktop may put every lock "
+                         "window on one screen.";
+    for (const auto session : {LockFacts::Session::X11, LockFacts::Session::Xwayland, LockFacts::Session::Wayland}) {
+        LockFacts facts;
+        facts.session = session;
+        EXPECT_EQ(StartScreenText(facts).contains(line), session == LockFacts::Session::Xwayland) << int(session);
+    }
+}
+
 TEST(StartScreen, SaysWhetherThePowerKeysAreClosedAndWhatItsOwnSessionCloses)
 {
     LockFacts desktop;

@@ -419,10 +419,12 @@ TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
     const struct {
         const char* environment;
         const char* says;
+        const char* alsoSays;
     } cases[] = {
-        {"QT_XCB_NO_GRAB_SERVER=1", "grabs are turned off"},
+        {"QT_XCB_NO_GRAB_SERVER=1", "grabs are turned off", ""},
         // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
-        {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland"},
+        {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland",
+         "tapstorm: child lock: other screens may stay uncovered: running through Xwayland\n"},
     };
     StartServer(kScreen);
     for (const auto& c : cases) {
@@ -435,6 +437,7 @@ TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
             errors += program.readAllStandardError();
             return errors.contains(expected);
         }, 5000)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.alsoSays)) << errors.toStdString();
         EXPECT_FALSE(GrabsHeldByProgram());
         program.kill();
         program.waitForFinished(3000);
