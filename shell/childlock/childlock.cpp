@@ -362,7 +362,8 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: m_chord.OnButtonPress(); break;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: m_chord.OnButtonPress(); break;
     default: OnWidgetEvent(event); break;
     }
     // The chord is timed only while it can complete or needs a release settled.

@@ -156,10 +156,12 @@ TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
 
-    // Broken by another key after 1.5 s, then held on past 3 s: still locked.
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "1.5", "key", "x", "sleep", "2", "keyup", "p", "shift",
-             "alt", "ctrl"});
-    EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
+    // Broken by another key or a turn of the wheel after 1.5 s, then held on past 3 s: still locked.
+    for (const QStringList& breaker : {QStringList{"key", "x"}, QStringList{"click", "4"}}) {
+        XDoTool(QStringList{"keydown", "ctrl", "alt", "shift", "p", "sleep", "1.5"} + breaker +
+                QStringList{"sleep", "2", "keyup", "p", "shift", "alt", "ctrl"});
+        EXPECT_FALSE(program.waitForFinished(500)) << "the program ended after " << breaker.join(' ').toStdString();
+    }
 
     // Held alone for 3.5 s (auto-repeat and all): exits like File Exit.
     HoldChord("3.5");
