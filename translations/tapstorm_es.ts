@@ -76,10 +76,6 @@
         <translation>la ventana de bloqueo aún no está en la pantalla.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>las capturas están desactivadas (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>el servidor X no respondió.</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
         <translation>Puede que otras pantallas queden sin cubrir: a través de Xwayland, el escritorio puede poner todas las ventanas de bloqueo en una sola pantalla.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>las capturas están desactivadas (por -nograb, QT_XCB_NO_GRAB_SERVER o un depurador).</translation>
     </message>
 </context>
 <context>

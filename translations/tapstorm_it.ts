@@ -76,10 +76,6 @@
         <translation>la finestra di blocco non è ancora sullo schermo.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>le catture sono disattivate (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>il server X non ha risposto.</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
         <translation>Altri schermi potrebbero restare scoperti: tramite Xwayland, il desktop può mettere tutte le finestre di blocco su un solo schermo.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>le catture sono disattivate (da -nograb, QT_XCB_NO_GRAB_SERVER o un debugger).</translation>
     </message>
 </context>
 <context>

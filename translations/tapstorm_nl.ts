@@ -76,10 +76,6 @@
         <translation>het vergrendelvenster staat nog niet op het scherm.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>exclusieve toekenning is uitgeschakeld (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>de X-server heeft niet geantwoord.</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
         <translation>Andere schermen blijven mogelijk onbedekt: via Xwayland kan de desktop alle vergrendelvensters op één scherm zetten.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>exclusieve toekenning is uitgeschakeld (door -nograb, QT_XCB_NO_GRAB_SERVER of een debugger).</translation>
     </message>
 </context>
 <context>

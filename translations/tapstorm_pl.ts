@@ -76,10 +76,6 @@
         <translation>okno blokady nie jest jeszcze na ekranie.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>przechwytywanie jest wyłączone (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>serwer X nie odpowiedział.</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
         <translation>Inne ekrany mogą pozostać odkryte: przez Xwayland pulpit może umieścić wszystkie okna blokady na jednym ekranie.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>przechwytywanie jest wyłączone (przez -nograb, QT_XCB_NO_GRAB_SERVER lub debuger).</translation>
     </message>
 </context>
 <context>

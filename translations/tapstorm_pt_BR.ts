@@ -76,10 +76,6 @@
         <translation>a janela de bloqueio ainda não está na tela.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>as capturas estão desativadas (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>o servidor X não respondeu.</translation>
     </message>
@@ -178,6 +174,10 @@
     <message>
         <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
         <translation>Outras telas podem ficar descobertas: pelo Xwayland, o ambiente de trabalho pode pôr todas as janelas de bloqueio em uma só tela.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>as capturas estão desativadas (por -nograb, QT_XCB_NO_GRAB_SERVER ou um depurador).</translation>
     </message>
 </context>
 <context>

@@ -292,7 +292,7 @@ void CChildLock::OnShortcutsChanged()
 
 void CChildLock::TryGrab()
 {
-    if (m_unlocked || m_facts.session != LockFacts::Session::X11) return;
+    if (m_unlocked || m_grabsTurnedOff || m_facts.session != LockFacts::Session::X11) return;
     CLockWindow* primary = PrimaryWindow();
     QWindow* target = primary && primary->Widget() ? primary->Widget()->windowHandle() : nullptr;
     if (m_grabWindow && m_grabWindow != target) ReleaseGrab();
@@ -305,6 +305,7 @@ void CChildLock::TryGrab()
         facts.keyboardClosed = result == GrabResult::Held;
         facts.keyboardProblem = ChildLock::tr(GrabProblemText(result));
     });
+    m_grabsTurnedOff = result == GrabResult::TurnedOff;
     if (result == GrabResult::Busy || result == GrabResult::NotViewable) m_grabSoon.start(kGrabRetryMs);
 }
 

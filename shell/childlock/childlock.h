@@ -125,6 +125,7 @@ private:
     bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail
+    bool m_grabsTurnedOff = false;   // Qt will never grab: no attempt is made again
     QTimer m_takeBackSoon;           // coalesces the window changes that call for TakeBack
     QElapsedTimer m_sinceTakeBack;
     bool m_hasKeyboard = false;      // one of the lock windows has the keyboard focus

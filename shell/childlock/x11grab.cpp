@@ -19,9 +19,24 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool GrabsTurnedOff()
+// Why Qt refused the keyboard grab. Qt says no without asking the server when
+// its grabs are turned off (-nograb, QT_XCB_NO_GRAB_SERVER, a debugger), so
+// the server is asked here; a grab it grants is let go at once.
+GrabResult WhyKeyboardRefused(xcb_connection_t* connection, xcb_window_t window)
 {
-    return !qEnvironmentVariableIsEmpty("QT_XCB_NO_GRAB_SERVER");
+    const xcb_grab_keyboard_cookie_t cookie =
+        xcb_grab_keyboard(connection, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const std::unique_ptr<xcb_grab_keyboard_reply_t, decltype(&std::free)> reply(
+        xcb_grab_keyboard_reply(connection, cookie, nullptr), &std::free);
+    if (!reply) return GrabResult::NoX11;
+    switch (reply->status) {
+    case XCB_GRAB_STATUS_SUCCESS:
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        return GrabResult::TurnedOff;
+    case XCB_GRAB_STATUS_NOT_VIEWABLE: return GrabResult::NotViewable;
+    default: return GrabResult::Busy;
+    }
 }
 
 GrabResult GrabPointer(xcb_connection_t* connection, xcb_window_t window)
@@ -50,10 +65,8 @@ GrabResult GrabKeyboardAndPointer(QWindow* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window || !window->handle()) return GrabResult::NoX11;
-    if (!window->setKeyboardGrabEnabled(true)) {
-        if (GrabsTurnedOff()) return GrabResult::TurnedOff;
-        return window->isExposed() ? GrabResult::Busy : GrabResult::NotViewable;
-    }
+    if (!window->setKeyboardGrabEnabled(true))
+        return WhyKeyboardRefused(connection, static_cast<xcb_window_t>(window->winId()));
     const GrabResult pointer = GrabPointer(connection, static_cast<xcb_window_t>(window->winId()));
     if (pointer != GrabResult::Held) window->setKeyboardGrabEnabled(false);
     return pointer;
@@ -91,7 +104,8 @@ const char* GrabProblemText(GrabResult result)
     case GrabResult::NotViewable:
         return QT_TRANSLATE_NOOP("ChildLock", "the lock window is not on the screen yet.");
     case GrabResult::TurnedOff:
-        return QT_TRANSLATE_NOOP("ChildLock", "grabs are turned off (QT_XCB_NO_GRAB_SERVER).");
+        return QT_TRANSLATE_NOOP("ChildLock",
+                                 "grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).");
     case GrabResult::NoX11: return QT_TRANSLATE_NOOP("ChildLock", "the X server did not answer.");
     }
     return "";

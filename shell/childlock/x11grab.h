@@ -15,7 +15,7 @@ enum class GrabResult {
     Held,         // both grabs are ours
     Busy,         // another client holds a grab (a window manager mid-shortcut)
     NotViewable,  // the window is not mapped yet
-    TurnedOff,    // grabs are turned off (QT_XCB_NO_GRAB_SERVER, -nograb)
+    TurnedOff,    // Qt's grabs are turned off (QT_XCB_NO_GRAB_SERVER, -nograb, a debugger): for good
     NoX11,        // not an X11 connection
 };
 

@@ -419,20 +419,22 @@ TEST_F(ChildLockX11, WithNoMonitorItSaysWhenTheKeyboardIsLockedAtLast)
 TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
 {
     const struct {
-        const char* environment;
+        QStringList arguments;
+        QStringList environment;
         const char* says;
         const char* alsoSays;
     } cases[] = {
-        {"QT_XCB_NO_GRAB_SERVER=1", "grabs are turned off", ""},
+        {{}, {"QT_XCB_NO_GRAB_SERVER=1"}, "grabs are turned off", ""},
+        {{"-nograb"}, {}, "grabs are turned off", ""},
         // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
-        {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland",
+        {{}, {"WAYLAND_DISPLAY=wayland-test"}, "running through Xwayland",
          "tapstorm: child lock: other screens may stay uncovered: running through Xwayland\n"},
     };
     StartServer(kScreen);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.environment);
+        SCOPED_TRACE((c.arguments + c.environment).join(' ').toStdString());
         errors.clear();
-        StartLocked({c.environment});
+        StartProgram(c.arguments + QStringList{"--child-lock"}, QStringList{kShortTimings} + c.environment);
         const QByteArray expected = QByteArray("tapstorm: child lock: the keyboard is not locked: ") + c.says;
         EXPECT_TRUE(WaitFor([&] {
             program.waitForReadyRead(100);
