@@ -69,6 +69,7 @@ CChildLock::~CChildLock()
 {
     // Windows about to go report their hiding: nothing is to be taken back.
     m_unlocked = true;
+    m_devices.reset();
     ReleaseGrab();
     m_windows.clear();
     m_idle.reset();
@@ -86,6 +87,8 @@ void CChildLock::Start()
     m_facts = FactsOfThisSession();
     m_facts.optionsNote = m_optionsNote;
     if (m_facts.session == LockFacts::Session::Wayland) m_waylandKeys = std::make_unique<CWaylandKeysDown>();
+    if (m_facts.session == LockFacts::Session::X11)
+        m_devices = std::make_unique<CInputHierarchyWatch>([this] { m_grabSoon.start(0); });
     if (m_facts.session == LockFacts::Session::Xwayland)
         Report(ChildLock::tr("child lock: other screens may stay uncovered: running through Xwayland"));
     AskForScreenOn();
@@ -298,7 +301,7 @@ void CChildLock::TryGrab()
     if (m_grabWindow && m_grabWindow != target) ReleaseGrab();
     const bool wasHeld = m_grabWindow != nullptr;
     const GrabResult result = GrabKeyboardAndPointer(target);
-    m_grabWindow = result == GrabResult::Held ? target : nullptr;
+    m_grabWindow = result == GrabResult::Held || result == GrabResult::OthersBusy ? target : nullptr;
     // From now on every key comes here, its release included.
     if (m_grabWindow && !wasHeld) LearnKeysDown();
     UpdateFacts([result](LockFacts& facts) {
@@ -306,7 +309,8 @@ void CChildLock::TryGrab()
         facts.keyboardProblem = ChildLock::tr(GrabProblemText(result));
     });
     m_grabsTurnedOff = result == GrabResult::TurnedOff;
-    if (result == GrabResult::Busy || result == GrabResult::NotViewable) m_grabSoon.start(kGrabRetryMs);
+    if (result == GrabResult::Busy || result == GrabResult::OthersBusy || result == GrabResult::NotViewable)
+        m_grabSoon.start(kGrabRetryMs);
 }
 
 void CChildLock::ReleaseGrab()

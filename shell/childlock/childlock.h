@@ -20,6 +20,7 @@
 #include <vector>
 
 class CIdleInhibitor;
+class CInputHierarchyWatch;
 class CLockWindow;
 class CPowerKeyInhibitor;
 class CWaylandKeysDown;
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<CIdleInhibitor> m_idle;  // the screen kept on while locked
     std::unique_ptr<CPowerKeyInhibitor> m_powerKeys;  // logind kept off the power keys while locked
     std::unique_ptr<CWaylandKeysDown> m_waylandKeys;
+    std::unique_ptr<CInputHierarchyWatch> m_devices;  // a master device made while locked is grabbed too
     bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail

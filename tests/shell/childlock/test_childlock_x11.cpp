@@ -9,6 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 #include <cerrno>
 #include <sys/resource.h>
 
@@ -301,6 +305,61 @@ TEST_F(ChildLockX11, TakesItselfBack)
         QThread::msleep(300);
         EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
     }
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
+}
+
+// A further master keyboard and pointer (`xinput create-master`) have their
+// own focus and reach the window manager's bindings past the core grabs: the
+// lock holds them too, those made while it runs included.
+TEST_F(ChildLockX11, EveryMasterKeyboardAndPointerIsHeld)
+{
+    if (QStandardPaths::findExecutable("xinput").isEmpty())
+        GTEST_SKIP() << "xinput is needed (scripts/install-deps.sh brings it)";
+    StartServer(kScreen);
+    StartWindowManager();
+    const auto deviceId = [&](const QString& name) {
+        return Run("xinput", {"list", "--id-only", name}) ? lastOutput.trimmed().toInt() : 0;
+    };
+    // XTest types through the master keyboard paired with the typing client's pointer.
+    const auto typeThrough = [&](const QString& master) {
+        Display* typist = XOpenDisplay(displayName.toLatin1().constData());
+        ASSERT_NE(typist, nullptr);
+        XISetClientPointer(typist, None, deviceId(master + " pointer"));
+        for (const KeySym key : {XK_Super_L, XK_Return})
+            XTestFakeKeyEvent(typist, XKeysymToKeycode(typist, key), True, CurrentTime);
+        for (const KeySym key : {XK_Return, XK_Super_L})
+            XTestFakeKeyEvent(typist, XKeysymToKeycode(typist, key), False, CurrentTime);
+        XSync(typist, False);
+        XCloseDisplay(typist);
+        QThread::msleep(300);
+    };
+    const auto heldByProgram = [&](const QString& master) {
+        XIEventMask mask{XIAllDevices, 0, nullptr};
+        bool held = true;
+        for (const int device : {deviceId(master + " pointer"), deviceId(master + " keyboard")}) {
+            const Status status = XIGrabDevice(display, device, DefaultRootWindow(display), CurrentTime, None,
+                                               GrabModeAsync, GrabModeAsync, False, &mask);
+            if (status == GrabSuccess) XIUngrabDevice(display, device, CurrentTime);
+            held &= status == AlreadyGrabbed;
+        }
+        XSync(display, False);
+        return held;
+    };
+    ASSERT_TRUE(Run("xinput", {"create-master", "Second"}));
+    typeThrough("Second");
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(sentinel); }, 3000)) << "the binding does not fire through it";
+    QFile::remove(sentinel);
+
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return heldByProgram("Second"); }, 3000));
+    typeThrough("Second");
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager through a second master";
+
+    ASSERT_TRUE(Run("xinput", {"create-master", "Third"}));
+    EXPECT_TRUE(WaitFor([&] { return heldByProgram("Third"); }, 3000));
+    typeThrough("Third");
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager through a master made later";
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
 }
 
