@@ -33,8 +33,7 @@ GrabResult WhyKeyboardRefused(xcb_connection_t* connection, xcb_window_t window)
 {
     const xcb_grab_keyboard_cookie_t cookie =
         xcb_grab_keyboard(connection, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-    const std::unique_ptr<xcb_grab_keyboard_reply_t, decltype(&std::free)> reply(
-        xcb_grab_keyboard_reply(connection, cookie, nullptr), &std::free);
+    const Reply<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(connection, cookie, nullptr), &std::free);
     if (!reply) return GrabResult::NoX11;
     switch (reply->status) {
     case XCB_GRAB_STATUS_SUCCESS:
@@ -127,9 +126,8 @@ GrabResult GrabKeyboardAndPointer(QWindow* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window || !window->handle()) return GrabResult::NoX11;
-    if (!window->setKeyboardGrabEnabled(true))
-        return WhyKeyboardRefused(connection, static_cast<xcb_window_t>(window->winId()));
     const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!window->setKeyboardGrabEnabled(true)) return WhyKeyboardRefused(connection, id);
     const GrabResult pointer = GrabPointer(connection, id);
     if (pointer != GrabResult::Held) {
         window->setKeyboardGrabEnabled(false);
