@@ -156,10 +156,18 @@ void CChildLock::TakeBack()
     // A Wayland compositor tells a window that it lost the keyboard, not
     // whether it is still shown: a workspace switch leaves it behind unseen,
     // and asking for the focus only marks it urgent. Every loss is answered
-    // alike: the window is mapped anew, where the user is.
+    // alike: the window is mapped anew, where the user is. Not while a first
+    // request for the shortcuts is unanswered: the compositor may be asking
+    // the user (GNOME does), its question has the keyboard, and a new window
+    // would ask again.
     if (!m_hasKeyboard && m_facts.session == LockFacts::Session::Wayland) {
-        for (const auto& window : m_windows)
-            if (window->Widget() && window->Widget()->windowHandle() == m_keyboardWindow) window->LeftBehind();
+        for (const auto& window : m_windows) {
+            const CShortcutInhibitor* shortcuts = window->ShortcutInhibitor();
+            const bool asking = shortcuts && shortcuts->GetState() == CShortcutInhibitor::State::Requested &&
+                                !shortcuts->IsPaused();
+            if (window->Widget() && window->Widget()->windowHandle() == m_keyboardWindow && !asking)
+                window->LeftBehind();
+        }
     }
     bool tookBack = false;
     for (const auto& window : m_windows) {
