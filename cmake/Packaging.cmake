@@ -33,14 +33,16 @@ want to bang on the keyboard; ships with its own sounds.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries the program links come from dpkg-shlibdeps. Four things it uses
-# without linking: the font the glyphs are drawn in (Helvetica, which
-# fontconfig maps to Nimbus Sans), the theme's bell for files that are not
-# sounds, Qt's Wayland plugin for running natively in a Wayland session
-# (without it Qt falls back to XWayland), and Qt's translations of its own
+# Libraries the program links come from dpkg-shlibdeps. Qt's Wayland plugin is
+# loaded, not linked, and is needed all the same: without it Qt falls back to
+# Xwayland, where the child lock can neither hold the compositor's shortcuts
+# nor cover every screen. Recommended, also used without linking: the font the
+# glyphs are drawn in (Helvetica, which fontconfig maps to Nimbus Sans), the
+# theme's bell for files that are not sounds, and Qt's translations of its own
 # dialog texts (without them those stay English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS "fonts-urw-base35, sound-theme-freedesktop, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "qt6-wayland")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS "fonts-urw-base35, sound-theme-freedesktop, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

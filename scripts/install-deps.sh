@@ -14,7 +14,7 @@ packages=(
   sound-theme-freedesktop
   xvfb xdotool x11-apps x11-utils libx11-dev
   sox libsox-fmt-all
-  openbox wmctrl x11-xserver-utils libxcb1-dev xauth
+  openbox wmctrl x11-xserver-utils libxcb1-dev libxcb-xinput-dev libxi-dev libxtst-dev xinput xauth
   sway cage xwayland wtype grim qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
   dbus
   dpkg-dev fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin netpbm

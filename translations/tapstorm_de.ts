@@ -60,10 +60,6 @@
         <translation>das Sperrfenster ist noch nicht auf dem Bildschirm.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>exklusive Belegung ist abgeschaltet (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>der X-Server hat nicht geantwortet.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>Die Tastatur ist NICHT gesperrt: %1 Alt+Tab, Alt+F4 und die Windows-Taste erreichen weiterhin die Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>Kindersicherung: Andere Bildschirme bleiben womöglich unbedeckt: Das Programm läuft über Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Andere Bildschirme bleiben womöglich unbedeckt: Über Xwayland kann die Arbeitsumgebung alle Sperrfenster auf einen Bildschirm legen.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>exklusive Belegung ist abgeschaltet (durch -nograb, QT_XCB_NO_GRAB_SERVER oder einen Debugger).</translation>
     </message>
 </context>
 <context>

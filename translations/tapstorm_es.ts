@@ -60,10 +60,6 @@
         <translation>la ventana de bloqueo aún no está en la pantalla.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>las capturas están desactivadas (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>el servidor X no respondió.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>El teclado NO está bloqueado: %1 Alt+Tab, Alt+F4 y la tecla Windows siguen llegando al escritorio.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>bloqueo infantil: puede que otras pantallas queden sin cubrir: se ejecuta a través de Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Puede que otras pantallas queden sin cubrir: a través de Xwayland, el escritorio puede poner todas las ventanas de bloqueo en una sola pantalla.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>las capturas están desactivadas (por -nograb, QT_XCB_NO_GRAB_SERVER o un depurador).</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>la fenêtre de verrouillage n’est pas encore à l’écran.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>les captures sont désactivées (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>le serveur X n’a pas répondu.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>Le clavier n’est PAS verrouillé : %1 Alt+Tab, Alt+F4 et la touche Windows atteignent toujours le bureau.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>verrouillage enfants&#xa0;: d’autres écrans peuvent rester découverts&#xa0;: le programme passe par Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>D’autres écrans peuvent rester découverts&#xa0;: via Xwayland, le bureau peut placer toutes les fenêtres de verrouillage sur un seul écran.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>les captures sont désactivées (par -nograb, QT_XCB_NO_GRAB_SERVER ou un débogueur).</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>la finestra di blocco non è ancora sullo schermo.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>le catture sono disattivate (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>il server X non ha risposto.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>La tastiera NON è bloccata: %1 Alt+Tab, Alt+F4 e il tasto Windows raggiungono ancora il desktop.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>blocco bambini: altri schermi potrebbero restare scoperti: il programma passa per Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Altri schermi potrebbero restare scoperti: tramite Xwayland, il desktop può mettere tutte le finestre di blocco su un solo schermo.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>le catture sono disattivate (da -nograb, QT_XCB_NO_GRAB_SERVER o un debugger).</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>het vergrendelvenster staat nog niet op het scherm.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>exclusieve toekenning is uitgeschakeld (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>de X-server heeft niet geantwoord.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>Het toetsenbord is NIET vergrendeld: %1 Alt+Tab, Alt+F4 en de Windows-toets bereiken het bureaublad nog steeds.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>kinderslot: andere schermen blijven mogelijk onbedekt: het programma draait via Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Andere schermen blijven mogelijk onbedekt: via Xwayland kan de desktop alle vergrendelvensters op één scherm zetten.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>exclusieve toekenning is uitgeschakeld (door -nograb, QT_XCB_NO_GRAB_SERVER of een debugger).</translation>
     </message>
 </context>
 <context>

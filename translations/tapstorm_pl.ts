@@ -60,10 +60,6 @@
         <translation>okno blokady nie jest jeszcze na ekranie.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>przechwytywanie jest wyłączone (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>serwer X nie odpowiedział.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>Klawiatura NIE jest zablokowana: %1 Alt+Tab, Alt+F4 i klawisz Windows nadal docierają do pulpitu.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>blokada dziecięca: inne ekrany mogą pozostać odkryte: program działa przez Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Inne ekrany mogą pozostać odkryte: przez Xwayland pulpit może umieścić wszystkie okna blokady na jednym ekranie.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>przechwytywanie jest wyłączone (przez -nograb, QT_XCB_NO_GRAB_SERVER lub debuger).</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>a janela de bloqueio ainda não está na tela.</translation>
     </message>
     <message>
-        <source>grabs are turned off (QT_XCB_NO_GRAB_SERVER).</source>
-        <translation>as capturas estão desativadas (QT_XCB_NO_GRAB_SERVER).</translation>
-    </message>
-    <message>
         <source>the X server did not answer.</source>
         <translation>o servidor X não respondeu.</translation>
     </message>
@@ -170,6 +166,18 @@
     <message>
         <source>The keyboard is NOT locked: %1 Alt+Tab, Alt+F4 and the Windows key still reach the desktop.</source>
         <translation>O teclado NÃO está bloqueado: %1 Alt+Tab, Alt+F4 e a tecla Windows ainda chegam à área de trabalho.</translation>
+    </message>
+    <message>
+        <source>child lock: other screens may stay uncovered: running through Xwayland</source>
+        <translation>bloqueio infantil: outras telas podem ficar descobertas: executando pelo Xwayland</translation>
+    </message>
+    <message>
+        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
+        <translation>Outras telas podem ficar descobertas: pelo Xwayland, o ambiente de trabalho pode pôr todas as janelas de bloqueio em uma só tela.</translation>
+    </message>
+    <message>
+        <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
+        <translation>as capturas estão desativadas (por -nograb, QT_XCB_NO_GRAB_SERVER ou um depurador).</translation>
     </message>
 </context>
 <context>

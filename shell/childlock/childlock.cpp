@@ -73,6 +73,7 @@ CChildLock::~CChildLock()
 {
     // Windows about to go report their hiding: nothing is to be taken back.
     m_unlocked = true;
+    m_devices.reset();
     ReleaseGrab();
     m_windows.clear();
     m_idle.reset();
@@ -90,6 +91,10 @@ void CChildLock::Start()
     m_facts = FactsOfThisSession();
     m_facts.optionsNote = m_optionsNote;
     if (m_facts.session == LockFacts::Session::Wayland) m_waylandKeys = std::make_unique<CWaylandKeysDown>();
+    if (m_facts.session == LockFacts::Session::X11)
+        m_devices = std::make_unique<CInputHierarchyWatch>([this] { m_grabSoon.start(0); });
+    if (m_facts.session == LockFacts::Session::Xwayland)
+        Report(ChildLock::tr("child lock: other screens may stay uncovered: running through Xwayland"));
     AskForScreenOn();
     AskForPowerKeys();
     if (m_facts.ownSession) {
@@ -139,6 +144,7 @@ void CChildLock::OnFocusWindowChanged(QWindow* focus)
     m_hasKeyboard = hasKeyboard;
     // Keys released while another window had the keyboard were never seen go up.
     if (hasKeyboard) {
+        m_keyboardWindow = focus;
         m_chord.AddKeysDown(KeysDownOnDisplay());
     } else {
         m_chord.ForgetKeys();
@@ -156,6 +162,22 @@ void CChildLock::TakeBackSoon()
 void CChildLock::TakeBack()
 {
     if (m_unlocked) return;
+    // A Wayland compositor tells a window that it lost the keyboard, not
+    // whether it is still shown: a workspace switch leaves it behind unseen,
+    // and asking for the focus only marks it urgent. Every loss is answered
+    // alike: the window is mapped anew, where the user is. Not while a first
+    // request for the shortcuts is unanswered: the compositor may be asking
+    // the user (GNOME does), its question has the keyboard, and a new window
+    // would ask again.
+    if (!m_hasKeyboard && m_facts.session == LockFacts::Session::Wayland) {
+        for (const auto& window : m_windows) {
+            const CShortcutInhibitor* shortcuts = window->ShortcutInhibitor();
+            const bool asking = shortcuts && shortcuts->GetState() == CShortcutInhibitor::State::Requested &&
+                                !shortcuts->IsPaused();
+            if (window->Widget() && window->Widget()->windowHandle() == m_keyboardWindow && !asking)
+                window->LeftBehind();
+        }
+    }
     bool tookBack = false;
     for (const auto& window : m_windows) {
         if (!window->IsDisplaced()) continue;
@@ -293,20 +315,22 @@ void CChildLock::OnShortcutsChanged()
 
 void CChildLock::TryGrab()
 {
-    if (m_unlocked || m_facts.session != LockFacts::Session::X11) return;
+    if (m_unlocked || m_grabsTurnedOff || m_facts.session != LockFacts::Session::X11) return;
     CLockWindow* primary = PrimaryWindow();
     QWindow* target = primary && primary->Widget() ? primary->Widget()->windowHandle() : nullptr;
     if (m_grabWindow && m_grabWindow != target) ReleaseGrab();
     const bool wasHeld = m_grabWindow != nullptr;
     const GrabResult result = GrabKeyboardAndPointer(target);
-    m_grabWindow = result == GrabResult::Held ? target : nullptr;
+    m_grabWindow = result == GrabResult::Held || result == GrabResult::OthersBusy ? target : nullptr;
     // From now on every key comes here, its release included.
     if (m_grabWindow && !wasHeld) LearnKeysDown();
     UpdateFacts([result](LockFacts& facts) {
         facts.keyboardClosed = result == GrabResult::Held;
         facts.keyboardProblem = ChildLock::tr(GrabProblemText(result));
     });
-    if (result == GrabResult::Busy || result == GrabResult::NotViewable) m_grabSoon.start(kGrabRetryMs);
+    m_grabsTurnedOff = result == GrabResult::TurnedOff;
+    if (result == GrabResult::Busy || result == GrabResult::OthersBusy || result == GrabResult::NotViewable)
+        m_grabSoon.start(kGrabRetryMs);
 }
 
 void CChildLock::ReleaseGrab()
@@ -363,7 +387,8 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: m_chord.OnButtonPress(); break;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: m_chord.OnButtonPress(); break;
     default: OnWidgetEvent(event); break;
     }
     // The chord is timed only while it can complete or needs a release settled.

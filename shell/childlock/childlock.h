@@ -20,6 +20,7 @@
 #include <vector>
 
 class CIdleInhibitor;
+class CInputHierarchyWatch;
 class CLockWindow;
 class CPowerKeyInhibitor;
 class CWaylandKeysDown;
@@ -105,7 +106,8 @@ private:
     void OnFocusWindowChanged(QWindow* focus);
     bool IsLockWindow(const QWindow* window) const;
     // Puts back every lock window that was hidden, minimized, moved away or
-    // taken out of full screen, and takes the keyboard again.
+    // taken out of full screen, and takes the keyboard again. On Wayland the
+    // window that lost the keyboard is shown anew each time it is lost.
     void TakeBack();
     void TakeBackSoon();
     void OnWindowEvent(QWindow* window, const QEvent* event);
@@ -125,12 +127,15 @@ private:
     std::unique_ptr<CIdleInhibitor> m_idle;  // the screen kept on while locked
     std::unique_ptr<CPowerKeyInhibitor> m_powerKeys;  // logind kept off the power keys while locked
     std::unique_ptr<CWaylandKeysDown> m_waylandKeys;
+    std::unique_ptr<CInputHierarchyWatch> m_devices;  // a master device made while locked is grabbed too
     bool m_paused = false;                   // the compositor took its shortcuts back
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail
+    bool m_grabsTurnedOff = false;   // Qt will never grab: no attempt is made again
     QTimer m_takeBackSoon;           // coalesces the window changes that call for TakeBack
     QElapsedTimer m_sinceTakeBack;
     bool m_hasKeyboard = false;      // one of the lock windows has the keyboard focus
+    QPointer<QWindow> m_keyboardWindow;  // the lock window that had the keyboard last
     QTimer m_chordTimer;
     QTimer m_noticeTimer;
     QTimer m_verdictTimer;

@@ -30,7 +30,7 @@ public:
     // such a press should draw nothing.
     bool OnKeyPress(std::uint32_t scanCode, int qtKey, bool autoRepeat);
     void OnKeyRelease(std::uint32_t scanCode, int qtKey, bool autoRepeat);
-    // Any mouse button going down.
+    // Any mouse button going down, a turn of the wheel included.
     void OnButtonPress();
 
     // The keys found down when the lock gained the keyboard: they count as

@@ -42,6 +42,10 @@ public:
     void TakeBack();
     // What the window's exposure says: an exposed window losing it was unmapped.
     void OnExposureChanged(bool exposed);
+    // The window lost the keyboard on Wayland, where nothing tells whether it
+    // is still shown (another workspace hides it without a word): TakeBack
+    // shows it anew, which maps it where the user is.
+    void LeftBehind() { m_unmapped = true; }
 
     QScreen* Screen() const { return m_screen; }
 
@@ -81,5 +85,5 @@ private:
     ProgressMark* m_progress = nullptr;
     std::unique_ptr<CShortcutInhibitor> m_shortcutInhibitor;
     bool m_exposed = false;
-    bool m_unmapped = false;  // unmapped by someone else since it was last shown
+    bool m_unmapped = false;  // unmapped by someone else (or left behind) since it was last shown
 };

@@ -80,6 +80,9 @@ QString StartScreenText(const LockFacts& facts)
         lines << ChildLock::tr("The power and sleep keys are closed.");
     else
         lines << ChildLock::tr("The power and sleep keys still work: %1.").arg(facts.powerKeysProblem);
+    if (facts.session == LockFacts::Session::Xwayland)
+        lines << ChildLock::tr("Other screens may stay uncovered: through Xwayland, the desktop may put every lock "
+                               "window on one screen.");
     if (!facts.screenKeptOn) lines << ChildLock::tr("The screen may blank when nobody touches the keyboard or mouse.");
     if (!facts.optionsNote.isEmpty()) lines << facts.optionsNote;
     return lines.join(QLatin1Char('\n'));

@@ -6,11 +6,18 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <cstdlib>
 #include <memory>
 
 namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The server's first master pointer, the client pointer of a client that never chose one.
+constexpr xcb_input_device_id_t kVirtualCorePointer = 2;
 
 xcb_connection_t* Connection()
 {
@@ -19,9 +26,23 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool GrabsTurnedOff()
+// Why Qt refused the keyboard grab. Qt says no without asking the server when
+// its grabs are turned off (-nograb, QT_XCB_NO_GRAB_SERVER, a debugger), so
+// the server is asked here; a grab it grants is let go at once.
+GrabResult WhyKeyboardRefused(xcb_connection_t* connection, xcb_window_t window)
 {
-    return !qEnvironmentVariableIsEmpty("QT_XCB_NO_GRAB_SERVER");
+    const xcb_grab_keyboard_cookie_t cookie =
+        xcb_grab_keyboard(connection, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const Reply<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(connection, cookie, nullptr), &std::free);
+    if (!reply) return GrabResult::NoX11;
+    switch (reply->status) {
+    case XCB_GRAB_STATUS_SUCCESS:
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        return GrabResult::TurnedOff;
+    case XCB_GRAB_STATUS_NOT_VIEWABLE: return GrabResult::NotViewable;
+    default: return GrabResult::Busy;
+    }
 }
 
 GrabResult GrabPointer(xcb_connection_t* connection, xcb_window_t window)
@@ -44,19 +65,80 @@ GrabResult GrabPointer(xcb_connection_t* connection, xcb_window_t window)
     }
 }
 
+bool HasXInput2(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_input_id);
+    return extension && extension->present;
+}
+
+// Every master keyboard and pointer but the pair the core grabs hold (this
+// connection's client pointer and its keyboard): each further pair, made with
+// `xinput create-master`, has a focus and bindings of its own.
+std::vector<xcb_input_device_id_t> OtherMasters(xcb_connection_t* connection)
+{
+    std::vector<xcb_input_device_id_t> masters;
+    if (!HasXInput2(connection)) return masters;
+    const Reply<xcb_input_xi_get_client_pointer_reply_t> client(
+        xcb_input_xi_get_client_pointer_reply(connection, xcb_input_xi_get_client_pointer(connection, XCB_NONE),
+                                              nullptr),
+        &std::free);
+    const Reply<xcb_input_xi_query_device_reply_t> devices(
+        xcb_input_xi_query_device_reply(connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL_MASTER),
+                                        nullptr),
+        &std::free);
+    if (!client || !devices) return masters;
+    const xcb_input_device_id_t corePointer = client->set ? client->deviceid : kVirtualCorePointer;
+    for (auto it = xcb_input_xi_query_device_infos_iterator(devices.get()); it.rem; xcb_input_xi_device_info_next(&it)) {
+        const xcb_input_xi_device_info_t* info = it.data;
+        const bool coreKeyboard =
+            info->type == XCB_INPUT_DEVICE_TYPE_MASTER_KEYBOARD && info->attachment == corePointer;
+        if (info->deviceid != corePointer && !coreKeyboard) masters.push_back(info->deviceid);
+    }
+    return masters;
+}
+
+// A further master's keys and buttons all come to the lock window: Qt reads
+// the pointer's, and the keyboard's reach no other client.
+GrabResult GrabMaster(xcb_connection_t* connection, xcb_window_t window, xcb_input_device_id_t device)
+{
+    const std::uint32_t mask = XCB_INPUT_XI_EVENT_MASK_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_KEY_RELEASE |
+                               XCB_INPUT_XI_EVENT_MASK_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_BUTTON_RELEASE |
+                               XCB_INPUT_XI_EVENT_MASK_MOTION;
+    const Reply<xcb_input_xi_grab_device_reply_t> reply(
+        xcb_input_xi_grab_device_reply(
+            connection,
+            xcb_input_xi_grab_device(connection, window, XCB_CURRENT_TIME, XCB_NONE, device,
+                                     XCB_INPUT_GRAB_MODE_22_ASYNC, XCB_INPUT_GRAB_MODE_22_ASYNC,
+                                     XCB_INPUT_GRAB_OWNER_OWNER, 1, &mask),
+            nullptr),
+        &std::free);
+    if (!reply) return GrabResult::NoX11;
+    switch (reply->status) {
+    case XCB_GRAB_STATUS_SUCCESS: return GrabResult::Held;
+    case XCB_GRAB_STATUS_NOT_VIEWABLE: return GrabResult::NotViewable;
+    default: return GrabResult::OthersBusy;
+    }
+}
+
 }  // namespace
 
 GrabResult GrabKeyboardAndPointer(QWindow* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window || !window->handle()) return GrabResult::NoX11;
-    if (!window->setKeyboardGrabEnabled(true)) {
-        if (GrabsTurnedOff()) return GrabResult::TurnedOff;
-        return window->isExposed() ? GrabResult::Busy : GrabResult::NotViewable;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!window->setKeyboardGrabEnabled(true)) return WhyKeyboardRefused(connection, id);
+    const GrabResult pointer = GrabPointer(connection, id);
+    if (pointer != GrabResult::Held) {
+        window->setKeyboardGrabEnabled(false);
+        return pointer;
     }
-    const GrabResult pointer = GrabPointer(connection, static_cast<xcb_window_t>(window->winId()));
-    if (pointer != GrabResult::Held) window->setKeyboardGrabEnabled(false);
-    return pointer;
+    GrabResult all = GrabResult::Held;
+    for (const xcb_input_device_id_t master : OtherMasters(connection)) {
+        const GrabResult result = GrabMaster(connection, id, master);
+        if (result != GrabResult::Held) all = GrabResult::OthersBusy;
+    }
+    return all;
 }
 
 void ReleaseKeyboardAndPointer(QWindow* window)
@@ -65,6 +147,8 @@ void ReleaseKeyboardAndPointer(QWindow* window)
     if (!connection) return;
     if (window && window->handle()) window->setKeyboardGrabEnabled(false);
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    for (const xcb_input_device_id_t master : OtherMasters(connection))
+        xcb_input_xi_ungrab_device(connection, XCB_CURRENT_TIME, master);
     xcb_flush(connection);
 }
 
@@ -87,12 +171,37 @@ const char* GrabProblemText(GrabResult result)
     switch (result) {
     case GrabResult::Held: return "";
     case GrabResult::Busy:
+    case GrabResult::OthersBusy:
         return QT_TRANSLATE_NOOP("ChildLock", "another program holds the keyboard or pointer; trying again.");
     case GrabResult::NotViewable:
         return QT_TRANSLATE_NOOP("ChildLock", "the lock window is not on the screen yet.");
     case GrabResult::TurnedOff:
-        return QT_TRANSLATE_NOOP("ChildLock", "grabs are turned off (QT_XCB_NO_GRAB_SERVER).");
+        return QT_TRANSLATE_NOOP("ChildLock",
+                                 "grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).");
     case GrabResult::NoX11: return QT_TRANSLATE_NOOP("ChildLock", "the X server did not answer.");
     }
     return "";
+}
+
+CInputHierarchyWatch::CInputHierarchyWatch(std::function<void()> onChanged) : m_onChanged(std::move(onChanged))
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !HasXInput2(connection)) return;
+    m_opcode = xcb_get_extension_data(connection, &xcb_input_id)->major_opcode;
+    qApp->installNativeEventFilter(this);
+}
+
+CInputHierarchyWatch::~CInputHierarchyWatch()
+{
+    if (m_opcode && qApp) qApp->removeNativeEventFilter(this);
+}
+
+bool CInputHierarchyWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_GE_GENERIC && event->extension == m_opcode &&
+        event->event_type == XCB_INPUT_HIERARCHY)
+        m_onChanged();
+    return false;
 }

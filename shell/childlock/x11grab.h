@@ -6,21 +6,26 @@
 // truthfully); the pointer goes straight to the X server, because Qt's own
 // pointer grab reports success even when another client holds the grab.
 
+#include <QAbstractNativeEventFilter>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QWindow;
 
 enum class GrabResult {
-    Held,         // both grabs are ours
+    Held,         // both grabs are ours, and those of every further master keyboard and pointer
+    OthersBusy,   // the core keyboard and pointer are ours; another client holds a further master
     Busy,         // another client holds a grab (a window manager mid-shortcut)
     NotViewable,  // the window is not mapped yet
-    TurnedOff,    // grabs are turned off (QT_XCB_NO_GRAB_SERVER, -nograb)
+    TurnedOff,    // Qt's grabs are turned off (QT_XCB_NO_GRAB_SERVER, -nograb, a debugger): for good
     NoX11,        // not an X11 connection
 };
 
-// Grabs keyboard and pointer for window, or neither. Grabbing again while
-// holding them is harmless.
+// Grabs keyboard and pointer for window, or neither; with them every further
+// master keyboard and pointer (XInput 2) it can. Grabbing again while holding
+// them is harmless.
 GrabResult GrabKeyboardAndPointer(QWindow* window);
 // Lets both go; harmless when nothing is held.
 void ReleaseKeyboardAndPointer(QWindow* window);
@@ -32,3 +37,17 @@ const char* GrabProblemText(GrabResult result);
 // The X keycodes of every key down right now, as the X server knows them;
 // empty off X11.
 std::vector<std::uint32_t> X11KeysDown();
+
+// Calls back whenever input devices come, go or change masters, so that a
+// master keyboard or pointer made while locked is grabbed too. Does nothing
+// off X11 or without XInput 2.
+class CInputHierarchyWatch : public QAbstractNativeEventFilter {
+public:
+    explicit CInputHierarchyWatch(std::function<void()> onChanged);
+    ~CInputHierarchyWatch() override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::function<void()> m_onChanged;
+    std::uint8_t m_opcode = 0;
+};

@@ -7,6 +7,10 @@ source "$(dirname "$0")/common.sh"
 
 LintianClean "$deb"
 
+# Without Qt's Wayland plugin the toy runs through Xwayland, where the lock leaves screens bare.
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -qE '(^|, )qt6-wayland(,|$| )' <<<"$depends" || Fail "Depends: $depends"
+
 desktop-file-validate "$entry" || Fail "desktop entry"
 [[ $(EntryValue Exec) == /usr/games/tapstorm ]] || Fail "Exec= is '$(EntryValue Exec)'"
 [[ -z $(EntryValue Path) ]] || Fail "Path= is '$(EntryValue Path)'; the toy finds its sounds without it"
@@ -35,4 +39,4 @@ mapfile -t options < <(grep -E '^ +-' <<<"$help" | grep -oE '(^| )--?[A-Za-z][-A
 for option in "${options[@]}"; do
   zcat "$page" | grep -qF "\\fB${option}\\fR" || Fail "the manual page does not document $option"
 done
-echo "checked $(basename "$deb"): lintian, desktop entry, metainfo, ${TAPSTORM_ICON_SIZES// /, } px icons, options ${options[*]}"
+echo "checked $(basename "$deb"): lintian, depends, desktop entry, metainfo, ${TAPSTORM_ICON_SIZES// /, } px icons, options ${options[*]}"

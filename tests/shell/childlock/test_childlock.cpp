@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -168,6 +169,31 @@ TEST_F(ChildLock, AfterTheLockTheHeldKeysDrawNothingUntilLetGo)
     g_now += 500;
     SendToWindow(view, QEvent::KeyPress, Qt::Key_P);
     EXPECT_NE(g_seed, seed);
+}
+
+// A turn of the wheel, either way and on either axis, breaks the hold as a click does.
+TEST_F(ChildLock, AWheelTurnBreaksTheHold)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    WaitUntilPainted();
+    for (const QPoint angle : {QPoint(0, 120), QPoint(0, -120), QPoint(120, 0), QPoint(-120, 0)}) {
+        SCOPED_TRACE(testing::Message() << angle.x() << "," << angle.y());
+        HoldChord(1000);
+        const QPointF at(40, 40);
+        QWheelEvent wheel(at, LockWidget()->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(LockWidget(), &wheel);
+        for (int t = 0; t < 2500; t += 100) {
+            g_now += 100;
+            Lock()->PollChord();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_NE(Lock(), nullptr) << "the chord completed";
+        for (int key : {Qt::Key_P, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Control}) Key(QEvent::KeyRelease, key);
+        g_now += 500;
+        Lock()->PollChord();
+    }
 }
 
 struct PressCase {
@@ -357,6 +383,18 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
     EXPECT_TRUE(open.contains("The keyboard is NOT locked: the compositor said no."));
     EXPECT_FALSE(open.contains("may blank"));
     EXPECT_EQ(NotLockedLine(gnome), "child lock: the keyboard is not locked: the compositor said no.");
+}
+
+// Through Xwayland the compositor may put every lock window on one screen.
+TEST(StartScreen, ThroughXwaylandSaysOtherScreensMayStayUncovered)
+{
+    const QString line = "Other screens may stay uncovered: through Xwayland, the desktop may put every lock "
+                         "window on one screen.";
+    for (const auto session : {LockFacts::Session::X11, LockFacts::Session::Xwayland, LockFacts::Session::Wayland}) {
+        LockFacts facts;
+        facts.session = session;
+        EXPECT_EQ(StartScreenText(facts).contains(line), session == LockFacts::Session::Xwayland) << int(session);
+    }
 }
 
 TEST(StartScreen, SaysWhetherThePowerKeysAreClosedAndWhatItsOwnSessionCloses)

@@ -9,6 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 #include <cerrno>
 #include <sys/resource.h>
 
@@ -156,10 +160,12 @@ TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
 
-    // Broken by another key after 1.5 s, then held on past 3 s: still locked.
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "1.5", "key", "x", "sleep", "2", "keyup", "p", "shift",
-             "alt", "ctrl"});
-    EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
+    // Broken by another key or a turn of the wheel after 1.5 s, then held on past 3 s: still locked.
+    for (const QStringList& breaker : {QStringList{"key", "x"}, QStringList{"click", "4"}}) {
+        XDoTool(QStringList{"keydown", "ctrl", "alt", "shift", "p", "sleep", "1.5"} + breaker +
+                QStringList{"sleep", "2", "keyup", "p", "shift", "alt", "ctrl"});
+        EXPECT_FALSE(program.waitForFinished(500)) << "the program ended after " << breaker.join(' ').toStdString();
+    }
 
     // Held alone for 3.5 s (auto-repeat and all): exits like File Exit.
     HoldChord("3.5");
@@ -302,6 +308,61 @@ TEST_F(ChildLockX11, TakesItselfBack)
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
 }
 
+// A further master keyboard and pointer (`xinput create-master`) have their
+// own focus and reach the window manager's bindings past the core grabs: the
+// lock holds them too, those made while it runs included.
+TEST_F(ChildLockX11, EveryMasterKeyboardAndPointerIsHeld)
+{
+    if (QStandardPaths::findExecutable("xinput").isEmpty())
+        GTEST_SKIP() << "xinput is needed (scripts/install-deps.sh brings it)";
+    StartServer(kScreen);
+    StartWindowManager();
+    const auto deviceId = [&](const QString& name) {
+        return Run("xinput", {"list", "--id-only", name}) ? lastOutput.trimmed().toInt() : 0;
+    };
+    // XTest types through the master keyboard paired with the typing client's pointer.
+    const auto typeThrough = [&](const QString& master) {
+        Display* typist = XOpenDisplay(displayName.toLatin1().constData());
+        ASSERT_NE(typist, nullptr);
+        XISetClientPointer(typist, None, deviceId(master + " pointer"));
+        for (const KeySym key : {XK_Super_L, XK_Return})
+            XTestFakeKeyEvent(typist, XKeysymToKeycode(typist, key), True, CurrentTime);
+        for (const KeySym key : {XK_Return, XK_Super_L})
+            XTestFakeKeyEvent(typist, XKeysymToKeycode(typist, key), False, CurrentTime);
+        XSync(typist, False);
+        XCloseDisplay(typist);
+        QThread::msleep(300);
+    };
+    const auto heldByProgram = [&](const QString& master) {
+        XIEventMask mask{XIAllDevices, 0, nullptr};
+        bool held = true;
+        for (const int device : {deviceId(master + " pointer"), deviceId(master + " keyboard")}) {
+            const Status status = XIGrabDevice(display, device, DefaultRootWindow(display), CurrentTime, None,
+                                               GrabModeAsync, GrabModeAsync, False, &mask);
+            if (status == GrabSuccess) XIUngrabDevice(display, device, CurrentTime);
+            held &= status == AlreadyGrabbed;
+        }
+        XSync(display, False);
+        return held;
+    };
+    ASSERT_TRUE(Run("xinput", {"create-master", "Second"}));
+    typeThrough("Second");
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(sentinel); }, 3000)) << "the binding does not fire through it";
+    QFile::remove(sentinel);
+
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return heldByProgram("Second"); }, 3000));
+    typeThrough("Second");
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager through a second master";
+
+    ASSERT_TRUE(Run("xinput", {"create-master", "Third"}));
+    EXPECT_TRUE(WaitFor([&] { return heldByProgram("Third"); }, 3000));
+    typeThrough("Third");
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager through a master made later";
+    EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
+}
+
 // One wide screen split into two RandR monitors: Qt sees two screens.
 TEST_F(ChildLockX11, BothMonitorsAreCoveredAndAClickDrawsWhereItLands)
 {
@@ -417,24 +478,29 @@ TEST_F(ChildLockX11, WithNoMonitorItSaysWhenTheKeyboardIsLockedAtLast)
 TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
 {
     const struct {
-        const char* environment;
+        QStringList arguments;
+        QStringList environment;
         const char* says;
+        const char* alsoSays;
     } cases[] = {
-        {"QT_XCB_NO_GRAB_SERVER=1", "grabs are turned off"},
+        {{}, {"QT_XCB_NO_GRAB_SERVER=1"}, "grabs are turned off", ""},
+        {{"-nograb"}, {}, "grabs are turned off", ""},
         // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
-        {"WAYLAND_DISPLAY=wayland-test", "running through Xwayland"},
+        {{}, {"WAYLAND_DISPLAY=wayland-test"}, "running through Xwayland",
+         "tapstorm: child lock: other screens may stay uncovered: running through Xwayland\n"},
     };
     StartServer(kScreen);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.environment);
+        SCOPED_TRACE((c.arguments + c.environment).join(' ').toStdString());
         errors.clear();
-        StartLocked({c.environment});
+        StartProgram(c.arguments + QStringList{"--child-lock"}, QStringList{kShortTimings} + c.environment);
         const QByteArray expected = QByteArray("tapstorm: child lock: the keyboard is not locked: ") + c.says;
         EXPECT_TRUE(WaitFor([&] {
             program.waitForReadyRead(100);
             errors += program.readAllStandardError();
             return errors.contains(expected);
         }, 5000)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.alsoSays)) << errors.toStdString();
         EXPECT_FALSE(GrabsHeldByProgram());
         program.kill();
         program.waitForFinished(3000);

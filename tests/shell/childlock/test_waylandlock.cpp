@@ -121,6 +121,61 @@ bool FullScreenInTree(const QJsonObject& node)
     return false;
 }
 
+// The workspace holding the program's window, from sway's tree, and whether
+// that window has the keyboard; 0 for none.
+struct WhereTheLockIs {
+    int workspace = 0;
+    bool focused = false;
+};
+
+bool FindLock(const QJsonObject& node, int workspace, WhereTheLockIs& found)
+{
+    if (node.value("type").toString() == "workspace") workspace = node.value("num").toInt();
+    if (node.value("app_id").toString() == kApplicationId) {
+        found = {workspace, node.value("focused").toBool()};
+        return true;
+    }
+    for (const char* children : {"nodes", "floating_nodes"})
+        for (const QJsonValue& child : node.value(children).toArray())
+            if (FindLock(child.toObject(), workspace, found)) return true;
+    return false;
+}
+
+// Every switch to another workspace is answered like the first: the lock
+// comes along with the keyboard, and sway's own Super+Return stays closed.
+TEST_F(WaylandChildLock, FollowsEveryWorkspaceSwitch)
+{
+    if (QStandardPaths::findExecutable("grim").isEmpty())
+        GTEST_SKIP() << "grim is needed (scripts/install-deps.sh brings it)";
+    QProcessEnvironment environment;
+    environment.insert("TAPSTORM_CLOCK", QString::number(kProgramClock));
+    StartClient(TAPSTORM_PROGRAM, {"--child-lock"}, environment);
+    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
+        << "no light-blue lock window";
+    const auto lock = [&] {
+        QByteArray tree;
+        WhereTheLockIs where;
+        if (RunTool("swaymsg", {"-r", "-t", "get_tree"}, &tree) == 0)
+            FindLock(QJsonDocument::fromJson(tree).object(), 0, where);
+        return where;
+    };
+    int presses = 0;
+    for (const int workspace : {2, 3, 4}) {
+        SCOPED_TRACE(workspace);
+        ASSERT_EQ(RunTool("swaymsg", {QStringLiteral("workspace %1").arg(workspace)}), 0);
+        EXPECT_TRUE(WaitFor([&] {
+            const WhereTheLockIs where = lock();
+            return where.workspace == workspace && where.focused;
+        }, 3000)) << "the lock stayed on workspace " << lock().workspace;
+        Type({"-M", "logo", "-k", "Return", "-m", "logo"});
+        ++presses;
+        EXPECT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(presses).copy(kBelowNotice); }))
+            << "Super+Return did not draw the predicted shape";
+        EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding";
+    }
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+}
+
 // Taken out of full screen, the lock asks for it again at once.
 TEST_F(WaylandChildLock, AsksForFullScreenAgain)
 {
