@@ -7,10 +7,12 @@
 #include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
 #include "childlock/startscreen.h"
+#include "framework/settingsfile.h"
 #include "options.h"
 #include "tapstormview.h"
 #include "viewfixture.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +152,34 @@ TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), PlayOptions{});
+}
+
+// The README: "each 0 or 1; anything else counts as the default". QSettings
+// reads all of these as 0 or 1; the file's own text decides.
+TEST_F(Options, OnlyAPlainZeroOrOneIsTaken)
+{
+    const QString file = SettingsFilePath(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const auto store = [&](const QByteArray& options) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[Options]\n" + options);
+    };
+    store("ShowKey= 1 \nSpeak=\"1\"\nSound=+0\nDrawOnMove=01\nClear=1 \n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), PlayOptions{}) << "all at their defaults";
+    Stop();
+
+    store("ShowKey=1\r\nSpeak=0\nSound=0\nDrawOnMove=1\nClear=1\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), (PlayOptions{.showKey = true, .sound = false, .drawOnMove = true,
+                                           .clearEvery = kMenuClearEvery}));
+    Stop();
+
+    store("Sound=7\nSound=0\nShowKey=\t1\nSpeak=1;\nDrawOnMove =1\nClear=-0\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), (PlayOptions{.sound = false, .drawOnMove = true}))
+        << "the last Sound line counts; spaces before the = do not";
 }
 
 TEST_F(Options, ShowTheKeyDrawsTheCharacterTheLayoutTypes)
