@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech.h"
 
+#include "speechoutput.h"
 #include "speechprotocol.h"
 
 #include <fcntl.h>
@@ -85,116 +86,6 @@ std::vector<unsigned char> WavFile(const std::vector<std::int16_t>& samples, int
     return wav;
 }
 
-// A whole number of at most `digits` digits and nothing else, or -1.
-long PlainNumber(const std::string& text, std::size_t digits)
-{
-    if (text.empty() || text.size() > digits) return -1;
-    long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// The helper's output as it arrives, checked part by part (speechprotocol.h).
-class HelperOutput {
-public:
-    using ClipTaken = std::function<void(std::size_t index, const std::vector<std::int16_t>& samples, int rate)>;
-    explicit HelperOutput(ClipTaken onClip) : m_onClip(std::move(onClip)) {}
-
-    void Take(const char* bytes, std::size_t size)
-    {
-        m_buffer.append(bytes, size);
-        while (Step()) {
-        }
-    }
-    bool Complete() const { return m_stage == Stage::Done && m_error.empty(); }
-    bool Broken() const { return m_stage == Stage::Broken; }
-    const std::string& Error() const { return m_error; }
-    const std::string& Voice() const { return m_voice; }
-
-private:
-    enum class Stage { Greeting, Voice, ClipLine, Samples, End, Done, Broken };
-
-    // Takes one part from the buffer; false when it needs more bytes or is over.
-    bool Step()
-    {
-        if (m_stage == Stage::Done || m_stage == Stage::Broken) return false;
-        if (m_stage == Stage::Samples) return TakeSamples();
-        const std::size_t end = m_buffer.find('\n');
-        if (end == std::string::npos || end + 1 > kSpeechMaxLine) {
-            if (m_buffer.size() >= kSpeechMaxLine) m_stage = Stage::Broken;
-            return false;
-        }
-        const std::string line = m_buffer.substr(0, end);
-        m_buffer.erase(0, end + 1);
-        m_stage = NextAfter(line);
-        return true;
-    }
-
-    Stage NextAfter(const std::string& line)
-    {
-        switch (m_stage) {
-        case Stage::Greeting: return line == kSpeechGreeting ? Stage::Voice : Stage::Broken;
-        case Stage::Voice: return AfterVoice(line);
-        case Stage::ClipLine: return AfterClipLine(line);
-        case Stage::End: return line == "end" ? Stage::Done : Stage::Broken;
-        default: return Stage::Broken;
-        }
-    }
-
-    Stage AfterVoice(const std::string& line)
-    {
-        if (line.starts_with("error ")) {
-            m_error = line.substr(6);
-            // Shown on a terminal: nothing that could move the cursor or change colours.
-            for (char& c : m_error)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-            return m_error.empty() ? Stage::Broken : Stage::Done;
-        }
-        const std::size_t space = line.rfind(' ');
-        if (!line.starts_with("voice ") || space <= 6) return Stage::Broken;
-        m_rate = static_cast<int>(PlainNumber(line.substr(space + 1), 5));
-        if (m_rate < kSpeechMinRate || m_rate > kSpeechMaxRate) return Stage::Broken;
-        m_voice = line.substr(6, space - 6);
-        return Stage::ClipLine;
-    }
-
-    Stage AfterClipLine(const std::string& line)
-    {
-        const std::string expected = std::string("clip ") + kSpeechNames[m_clip] + ' ';
-        if (!line.starts_with(expected)) return Stage::Broken;
-        m_samplesWanted = PlainNumber(line.substr(expected.size()), 7);
-        return m_samplesWanted >= 0 && m_samplesWanted <= kSpeechMaxClipSamples ? Stage::Samples : Stage::Broken;
-    }
-
-    bool TakeSamples()
-    {
-        const auto bytes = static_cast<std::size_t>(m_samplesWanted) * 2;
-        if (m_buffer.size() < bytes) return false;
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(m_samplesWanted));
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            const auto low = static_cast<unsigned char>(m_buffer[2 * i]);
-            const auto high = static_cast<unsigned char>(m_buffer[2 * i + 1]);
-            samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-        }
-        m_buffer.erase(0, bytes);
-        m_onClip(m_clip, samples, m_rate);
-        m_stage = ++m_clip == kSpeechClipCount ? Stage::End : Stage::ClipLine;
-        return true;
-    }
-
-    ClipTaken m_onClip;
-    std::string m_buffer;
-    Stage m_stage = Stage::Greeting;
-    std::string m_voice;
-    std::string m_error;
-    int m_rate = 0;
-    std::size_t m_clip = 0;
-    long m_samplesWanted = 0;
-};
-
 // tapstorm-speech as installed beside the running program: the build places
 // it at the same place relative to the program as the installation does.
 std::string DefaultHelper()
@@ -267,7 +158,7 @@ int SpawnHelper(const HelperRun& run, int output, pid_t& pid)
 enum class Ending { Output, TimeLimit, Stopped };
 
 // Reads the helper's output until it ends, the time limit passes or the toy stops it.
-Ending ReadHelper(const HelperRun& run, int output, HelperOutput& parsed)
+Ending ReadHelper(const HelperRun& run, int output, SpeechOutput& parsed)
 {
     const Clock::time_point deadline = run.start + run.limit;
     char buffer[65536];
@@ -309,7 +200,7 @@ std::optional<int> EndHelper(pid_t pid, bool mayEndByItself)
     return std::nullopt;
 }
 
-std::string Why(Ending ending, const HelperOutput& parsed, std::optional<int> status, std::chrono::milliseconds limit)
+std::string Why(Ending ending, const SpeechOutput& parsed, std::optional<int> status, std::chrono::milliseconds limit)
 {
     if (ending == Ending::TimeLimit) {
         char seconds[32];
@@ -359,7 +250,7 @@ void Finish(bool made, const std::string& voice, Clock::time_point start)
 void MakeClips(HelperRun run)
 {
     pthread_setname_np(pthread_self(), "tapstorm-speech");
-    HelperOutput parsed([&](std::size_t index, const std::vector<std::int16_t>& samples, int rate) {
+    SpeechOutput parsed([&](std::size_t index, const std::vector<std::int16_t>& samples, int rate) {
         Publish(index, samples, rate, run.start);
     });
     int output[2];

@@ -5,6 +5,8 @@
 // is said once on stderr and reaches the toy as no clips, never as a crash or a hang.
 
 #include "speech.h"
+#include "speechoutput.h"
+#include "speechprotocol.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -124,6 +126,59 @@ TEST(ChooseSpeechVoice, PrefersTheRegionThenTheLanguageThenEnglish)
     for (const auto& c : cases)
         EXPECT_EQ(ChooseSpeechVoice(c.languages, voices), c.voice) << (c.languages.empty() ? "" : c.languages[0]);
     EXPECT_EQ(ChooseSpeechVoice({"ja-JP"}, {{"gmw/de", "de", 5}}), "");
+}
+
+// What a helper sends: the greeting, a voice line, and a clip of `samples`
+// samples for each name.
+std::string HelperStream(const std::string& voiceLine, long samples)
+{
+    std::string stream = std::string(kSpeechGreeting) + "\n" + voiceLine + "\n";
+    for (const char* name = kNames; *name; ++name)
+        stream += std::string("clip ") + *name + ' ' + std::to_string(samples) + '\n' +
+                  std::string(static_cast<std::size_t>(samples) * 2, '\x01');
+    return stream + "end\n";
+}
+
+// The toy takes nothing from the helper on trust.
+TEST(SpeechOutput, TakesOnlyWhatTheProtocolAllows)
+{
+    const std::string good = HelperStream("voice gmw/en-US 22050", 3);
+    std::string outOfOrder = good;
+    outOfOrder.replace(outOfOrder.find("clip B"), 6, "clip C");
+    const struct {
+        const char* label;
+        std::string stream;
+        bool complete;
+        bool broken;
+    } cases[] = {
+        {"36 clips and the end", good, true, false},
+        {"no end yet", good.substr(0, good.size() - 4), false, false},
+        {"another greeting", "tapstorm-speech 2\nvoice v 22050\n", false, true},
+        {"a rate of 1 Hz", HelperStream("voice gmw/en-US 1", 3), false, true},
+        {"no rate", "tapstorm-speech 1\nvoice gmw/en-US\n", false, true},
+        {"a clip longer than five seconds",
+         "tapstorm-speech 1\nvoice v 22050\nclip A " + std::to_string(kSpeechMaxClipSamples + 1) + "\n", false, true},
+        {"clips out of order", outOfOrder, false, true},
+        {"a line without end", "tapstorm-speech 1\n" + std::string(kSpeechMaxLine, 'x'), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        int clips = 0;
+        SpeechOutput output([&](std::size_t, const std::vector<std::int16_t>& samples, int rate) {
+            ++clips;
+            EXPECT_EQ(samples, (std::vector<std::int16_t>(3, 0x0101)));
+            EXPECT_EQ(rate, 22050);
+        });
+        for (const char byte : c.stream) output.Take(&byte, 1);  // in the smallest pieces
+        EXPECT_EQ(output.Complete(), c.complete);
+        EXPECT_EQ(output.Broken(), c.broken);
+        if (c.complete) EXPECT_EQ(clips, 36);
+    }
+    SpeechOutput refused([](std::size_t, const std::vector<std::int16_t>&, int) { FAIL(); });
+    const std::string error = std::string(kSpeechGreeting) + "\nerror no data \x1b[31mhere\n";
+    refused.Take(error.data(), error.size());
+    EXPECT_FALSE(refused.Complete());
+    EXPECT_EQ(refused.Error(), "no data ?[31mhere") << "no terminal escapes";
 }
 
 // Runs `body` with stderr going to a file, and returns what was written.
