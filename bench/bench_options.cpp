@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the play options cost. A press with each option on against all off
 // (median and 99th percentile of single presses); making the 36 spoken names
-// (time on their thread, resident memory added); and the mouse moved 10,000
+// (time to the first name and to all of them, the speech helper's start
+// included, and resident memory added to the toy); and the mouse moved 10,000
 // times a second for 2 s over a real play view (shapes drawn, and how long
 // the event queue takes to empty once the moves stop).
 //
-// Speech runs first, in a process that has not touched espeak-ng yet, so the
-// memory it adds is all its own. Presses hand their sound to a sink that
+// Speech runs first, so the memory it adds (the clips; espeak-ng runs in
+// the helper) is all its own. Presses hand their sound to a sink that
 // does nothing, so every option is measured without the sound thread.
 
 #include "audiooutput.h"
@@ -86,11 +87,13 @@ void UseCountingSink()
 
 void BM_SpeechSynthesis(benchmark::State& state)
 {
+    SetSpeechHelper(TAPSTORM_SPEECH_HELPER);
     for (auto _ : state) {
         const double before = ResidentMegabytes();
         StartSpeech({QStringLiteral("en-US")});
         WaitForSpeech();
-        state.counters["thread_ms"] = static_cast<double>(SpeechSynthesisTime().count()) / 1000.0;
+        state.counters["first_name_ms"] = static_cast<double>(SpeechFirstNameTime().count()) / 1000.0;
+        state.counters["all_names_ms"] = static_cast<double>(SpeechSynthesisTime().count()) / 1000.0;
         state.counters["rss_added_MB"] = ResidentMegabytes() - before;
         std::size_t bytes = 0;
         for (char glyph : std::string(g_glyphs))

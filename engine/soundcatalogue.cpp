@@ -9,11 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 std::int32_t g_soundCapacity = 0;
 std::int32_t g_soundCount = 0;
@@ -22,9 +25,19 @@ char** g_soundPaths = nullptr;
 namespace {
 
 constexpr std::int32_t kSlotStep = 16;
-constexpr std::size_t kPathBufferSize = 256;
 
 SoundAllocator g_allocate = std::realloc;
+std::int32_t g_limit = kMaxSounds;
+
+// The folders scanned so far, by canonical path, each with the names it
+// added: views into the entries' own path buffers, which live as long as the
+// catalogue does.
+using FolderNames = std::unordered_set<std::string_view>;
+std::unordered_map<std::string, FolderNames>& KnownFolders()
+{
+    static auto& folders = *new std::unordered_map<std::string, FolderNames>;
+    return folders;
+}
 
 // A link to a folder counts as a folder, so links are followed; a dangling
 // link is not a folder and is taken like any other file.
@@ -67,12 +80,11 @@ std::string ScannedFolder(const std::string& folder)
     return scanned + folder;
 }
 
-// Names are copied as bytes, never converted; a long name gets a buffer that fits it whole.
+// Names are copied as bytes, never converted, into a buffer that fits them whole.
 char* MakePath(const std::string& folder, const char* name)
 {
     const std::size_t nameLength = std::strlen(name);
-    const std::size_t size = std::max(kPathBufferSize, folder.size() + 1 + nameLength + 1);
-    char* path = static_cast<char*>(g_allocate(nullptr, size));
+    char* path = static_cast<char*>(g_allocate(nullptr, folder.size() + 1 + nameLength + 1));
     if (!path) return nullptr;
     std::memcpy(path, folder.data(), folder.size());
     path[folder.size()] = '/';
@@ -83,11 +95,31 @@ char* MakePath(const std::string& folder, const char* name)
 // False when the catalogue cannot take another entry (full, or out of memory).
 bool AppendEntry(const std::string& folder, const char* name)
 {
-    if (g_soundCount >= kMaxSounds || !EnsureFreeSlot()) return false;
+    if (g_soundCount >= g_limit || !EnsureFreeSlot()) return false;
     char* path = MakePath(folder, name);
     if (!path) return false;
     g_soundPaths[g_soundCount++] = path;
     return true;
+}
+
+// The key a folder is remembered by: its canonical path, so "sounds" and the
+// absolute path of the same folder, or a link to it, are one folder.
+std::string CanonicalFolder(const std::string& folder)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(folder.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : folder;
+}
+
+// Appends the folder's names that `names` lacks, recording each one added.
+void AppendNewNames(DIR* folder, const std::string& scanned, FolderNames& names)
+{
+    const int folderFd = dirfd(folder);
+    while (const dirent* entry = readdir(folder)) {
+        if (IsDotsEntry(entry->d_name) || names.contains(entry->d_name) || IsFolder(folderFd, entry)) continue;
+        if (!AppendEntry(scanned, entry->d_name)) return;
+        const char* added = g_soundPaths[g_soundCount - 1] + scanned.size() + 1;
+        names.insert(std::string_view(added, std::strlen(added)));
+    }
 }
 
 }  // namespace
@@ -101,25 +133,31 @@ void LoadSounds()
     if (access(folderPath.c_str(), X_OK) != 0) return;
     DIR* folder = opendir(folderPath.c_str());
     if (!folder) return;
-    const int folderFd = dirfd(folder);
-    const std::string scanned = ScannedFolder(folderPath);
-    while (const dirent* entry = readdir(folder)) {
-        if (IsDotsEntry(entry->d_name) || IsFolder(folderFd, entry)) continue;
-        if (!AppendEntry(scanned, entry->d_name)) break;
+    try {
+        AppendNewNames(folder, ScannedFolder(folderPath), KnownFolders()[CanonicalFolder(folderPath)]);
+    } catch (const std::bad_alloc&) {
+        // Out of memory for the record of names: the scan stops, as it does for the entries.
     }
     closedir(folder);
 }
 
+// The product is taken in double precision and truncated, as RandomBelow
+// takes it, but with the whole count instead of its low 16 bits.
+std::int32_t DrawSoundIndex()
+{
+    return static_cast<std::int32_t>(RandomUnit() * g_soundCount);
+}
+
 void PlayRandomSound()
 {
-    const std::int32_t index = RandomBelow(static_cast<std::int16_t>(g_soundCount));
+    const std::int32_t index = DrawSoundIndex();
     if (index < 0 || index >= g_soundCount) return;
     PlaySoundA(g_soundPaths[index], nullptr, SND_ASYNC);
 }
 
 void SkipRandomSound()
 {
-    RandomBelow(static_cast<std::int16_t>(g_soundCount));
+    DrawSoundIndex();
 }
 
 void SetSoundAllocator(SoundAllocator allocator)
@@ -127,8 +165,14 @@ void SetSoundAllocator(SoundAllocator allocator)
     g_allocate = allocator ? allocator : std::realloc;
 }
 
+void SetSoundLimit(std::int32_t limit)
+{
+    g_limit = limit > 0 && limit < kMaxSounds ? limit : kMaxSounds;
+}
+
 void ResetSoundCatalogue()
 {
+    KnownFolders().clear();
     for (std::int32_t i = 0; i < g_soundCount; ++i) std::free(g_soundPaths[i]);
     std::free(g_soundPaths);
     g_soundPaths = nullptr;

@@ -1,78 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "speechoutput.h"
+#include "speechprotocol.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+
+extern char** environ;
 
 namespace {
 
-constexpr char kNames[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::size_t kClipCount = sizeof kNames - 1;
+using Clock = std::chrono::steady_clock;
 
 struct SpeechState {
     std::mutex lock;
     std::condition_variable done;
-    std::array<std::shared_ptr<const SoundClip>, kClipCount> clips;
+    std::array<std::shared_ptr<const SoundClip>, kSpeechClipCount> clips;
     std::thread thread;
+    int stopEvent = -1;  // signalled to stop the thread; -1 when none runs
     bool started = false;
     bool finished = false;
     std::string voice;
     std::chrono::microseconds took{0};
+    std::chrono::microseconds first{0};
     std::optional<std::string> dataPath;
+    std::optional<std::string> helper;
+    std::chrono::milliseconds limit = kSpeechTimeLimit;
 };
 
-// Never destroyed: the thread may still be at work while the process exits.
+// Never destroyed: the exit handler still needs it while the process ends.
 SpeechState& g_speech = *new SpeechState;
 
 int ClipIndexOf(char glyph)
 {
-    const char* found = glyph ? std::strchr(kNames, glyph) : nullptr;
-    return found ? static_cast<int>(found - kNames) : -1;
-}
-
-// Lower case with "-" between parts, and without a script part ("en-Latn-US" is "en-us"):
-// espeak-ng names its languages by language and region alone.
-std::string Normalised(QString tag)
-{
-    QStringList parts = tag.replace(QLatin1Char('_'), QLatin1Char('-')).toLower().split(QLatin1Char('-'));
-    if (parts.size() > 1 && parts[1].size() == 4) parts.removeAt(1);
-    return parts.join(QLatin1Char('-')).toStdString();
-}
-
-// The best voice for exactly this language, or empty.
-std::string VoiceFor(const std::string& language, const std::vector<VoiceLanguage>& voices)
-{
-    const VoiceLanguage* best = nullptr;
-    for (const VoiceLanguage& candidate : voices)
-        if (candidate.language == language && (!best || candidate.priority < best->priority)) best = &candidate;
-    return best ? best->voice : std::string();
-}
-
-// The languages list of a voice is a run of {priority byte, name, NUL}, ended by a zero priority.
-std::vector<VoiceLanguage> InstalledVoices()
-{
-    std::vector<VoiceLanguage> voices;
-    const espeak_VOICE** list = espeak_ListVoices(nullptr);
-    for (; list && *list; ++list) {
-        const char* entry = (*list)->languages;
-        while (entry && *entry) {
-            voices.push_back({(*list)->identifier, entry + 1, static_cast<unsigned char>(*entry)});
-            entry += std::strlen(entry + 1) + 2;
-        }
-    }
-    return voices;
+    const char* found = glyph ? std::strchr(kSpeechNames, glyph) : nullptr;
+    return found ? static_cast<int>(found - kSpeechNames) : -1;
 }
 
 // A RIFF WAV file around 16-bit mono samples.
@@ -102,88 +86,192 @@ std::vector<unsigned char> WavFile(const std::vector<std::int16_t>& samples, int
     return wav;
 }
 
-int CollectSamples(short* samples, int count, espeak_EVENT* events)
+// tapstorm-speech as installed beside the running program: the build places
+// it at the same place relative to the program as the installation does.
+std::string DefaultHelper()
 {
-    auto* into = static_cast<std::vector<std::int16_t>*>(events ? events->user_data : nullptr);
-    if (into && samples && count > 0) into->insert(into->end(), samples, samples + count);
-    return 0;
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return TAPSTORM_SPEECH_HELPER_FROM_PROGRAM;
+    const std::string program(self, static_cast<std::size_t>(length));
+    return program.substr(0, program.rfind('/') + 1) + TAPSTORM_SPEECH_HELPER_FROM_PROGRAM;
 }
 
-void ReportCannotStart(espeak_ng_STATUS status, espeak_ng_ERROR_CONTEXT context)
+// The language tags handed to the helper: only what a tag is made of, so no
+// argument is ever taken for an option.
+std::vector<std::string> LanguageArguments(const QStringList& uiLanguages)
 {
-    char reason[512] = "";
-    espeak_ng_GetStatusCodeMessage(status, reason, sizeof reason);
-    std::fprintf(stderr, "tapstorm: cannot speak: espeak-ng did not start (%s); playing sounds instead\n",
-                 reason);
+    std::vector<std::string> tags;
+    for (const QString& tag : uiLanguages) {
+        const std::string text = tag.toStdString();
+        const bool plain = !text.empty() && text.size() <= 35 && std::isalnum(static_cast<unsigned char>(text[0])) &&
+                           std::all_of(text.begin(), text.end(), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+                           });
+        if (plain && tags.size() < 16) tags.push_back(text);
+    }
+    return tags;
+}
+
+struct HelperRun {
+    std::string helper;
+    std::optional<std::string> dataPath;
+    std::vector<std::string> languages;
+    std::chrono::milliseconds limit;
+    int stopEvent;
+    Clock::time_point start;
+};
+
+// The helper with its standard output on `output`, its input and errors on
+// /dev/null, no other descriptor of ours, and signals as a fresh program has them (the
+// toy ignores SIGPIPE). 0 or the error number.
+int SpawnHelper(const HelperRun& run, int output, pid_t& pid)
+{
+    std::vector<std::string> arguments{run.helper};
+    if (run.dataPath) arguments.insert(arguments.end(), {"--data", *run.dataPath});
+    arguments.insert(arguments.end(), run.languages.begin(), run.languages.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // espeak-ng's own complaints would be lines of their own: the one line is the toy's.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t mask;
+    sigemptyset(&mask);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    sigfillset(&mask);
+    posix_spawnattr_setsigdefault(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawn(&pid, run.helper.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
+enum class Ending { Output, TimeLimit, Stopped };
+
+// Reads the helper's output until it ends, the time limit passes or the toy stops it.
+Ending ReadHelper(const HelperRun& run, int output, SpeechOutput& parsed)
+{
+    const Clock::time_point deadline = run.start + run.limit;
+    char buffer[65536];
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return Ending::TimeLimit;
+        pollfd watched[2] = {{output, POLLIN, 0}, {run.stopEvent, POLLIN, 0}};
+        const int ready = ::poll(watched, 2, static_cast<int>(std::min<long long>(left, INT_MAX)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return Ending::Output;
+        if (watched[1].revents) return Ending::Stopped;
+        if (!watched[0].revents) continue;
+        const ssize_t count = ::read(output, buffer, sizeof buffer);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count <= 0) return Ending::Output;
+        parsed.Take(buffer, static_cast<std::size_t>(count));
+        if (parsed.Broken()) return Ending::Output;
+    }
+}
+
+// Kills the helper unless it ended, then collects it. Waits a moment at most:
+// a helper stuck in the kernel (a dead network mount) cannot die at once, and
+// the toy does not wait for it; the system collects it later.
+std::optional<int> EndHelper(pid_t pid, bool mayEndByItself)
+{
+    int status = 0;
+    const auto collected = [&](std::chrono::milliseconds within) {
+        const Clock::time_point until = Clock::now() + within;
+        for (;;) {
+            const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+            if (ended == pid || (ended < 0 && errno != EINTR)) return ended == pid;
+            if (Clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    if (mayEndByItself && collected(std::chrono::milliseconds(500))) return status;
+    ::kill(pid, SIGKILL);
+    if (collected(std::chrono::milliseconds(100))) return status;
+    return std::nullopt;
+}
+
+std::string Why(Ending ending, const SpeechOutput& parsed, std::optional<int> status, std::chrono::milliseconds limit)
+{
+    if (ending == Ending::TimeLimit) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(limit.count()) / 1000.0);
+        return std::string("espeak-ng did not finish within ") + seconds + " seconds";
+    }
+    if (!parsed.Error().empty()) return parsed.Error();
+    if (status && WIFSIGNALED(*status)) {
+        const char* name = sigabbrev_np(WTERMSIG(*status));
+        return "espeak-ng crashed (signal " + (name ? "SIG" + std::string(name) : std::to_string(WTERMSIG(*status))) + ")";
+    }
+    if (parsed.Broken()) return "the speech helper's output was not understood";
+    if (status && WIFEXITED(*status))
+        return "the speech helper ended without the names (exit status " + std::to_string(WEXITSTATUS(*status)) + ")";
+    return "the speech helper ended without the names";
+}
+
+void Report(const std::string& why)
+{
+    std::fprintf(stderr, "tapstorm: cannot speak: %s; playing sounds instead\n", why.c_str());
     std::fflush(stderr);
-    espeak_ng_ClearErrorContext(&context);
 }
 
-void Publish(std::size_t index, std::shared_ptr<const SoundClip> clip)
+void Publish(std::size_t index, const std::vector<std::int16_t>& samples, int rate, Clock::time_point start)
 {
+    if (samples.empty()) return;
+    auto clip = std::make_shared<SoundClip>();
+    clip->name = std::string("speech:") + kSpeechNames[index];
+    clip->wav = WavFile(samples, rate);
     const std::lock_guard lock(g_speech.lock);
     g_speech.clips[index] = std::move(clip);
+    if (g_speech.first == std::chrono::microseconds::zero())
+        g_speech.first = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
-enum class Library { Untried, Ready, Failed };
-// Touched only by the speech thread; there is never more than one.
-Library g_library = Library::Untried;
-
-// espeak-ng is started once per process and never terminated: its
-// terminate waits for a helper thread that a second start never brings
-// back, so starting it again after terminating hangs.
-bool StartLibrary(const std::optional<std::string>& dataPath)
+void Finish(bool made, const std::string& voice, Clock::time_point start)
 {
-    if (g_library != Library::Untried) return g_library == Library::Ready;
-    g_library = Library::Failed;
-    espeak_ng_InitializePath(dataPath ? dataPath->c_str() : nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    if (status != ENS_OK) {
-        ReportCannotStart(status, context);
-        return false;
-    }
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) return false;
-    espeak_SetSynthCallback(CollectSamples);
-    g_library = Library::Ready;
-    return true;
-}
-
-// espeak-ng keeps global state and is not safe across threads: only the
-// speech thread ever calls it.
-void MakeClips(const QStringList& uiLanguages, std::optional<std::string> dataPath)
-{
-    pthread_setname_np(pthread_self(), "tapstorm-speech");
-    const auto start = std::chrono::steady_clock::now();
-    std::string voice;
-    if (StartLibrary(dataPath)) {
-        voice = ChooseSpeechVoice(uiLanguages, InstalledVoices());
-        if (voice.empty() || espeak_ng_SetVoiceByName(voice.c_str()) != ENS_OK) voice.clear();
-        const int rate = espeak_ng_GetSampleRate();
-        for (std::size_t i = 0; !voice.empty() && i < kClipCount; ++i) {
-            const char text[2] = {kNames[i], '\0'};
-            std::vector<std::int16_t> samples;
-            espeak_Synth(text, sizeof text, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
-            if (samples.empty()) continue;
-            auto clip = std::make_shared<SoundClip>();
-            clip->name = std::string("speech:") + kNames[i];
-            clip->wav = WavFile(samples, rate);
-            Publish(i, std::move(clip));
-        }
-    }
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     const std::lock_guard lock(g_speech.lock);
-    g_speech.voice = voice;
-    g_speech.took = took;
+    if (!made) g_speech.clips = {};
+    g_speech.voice = made ? voice : std::string();
+    g_speech.took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
     g_speech.finished = true;
     g_speech.done.notify_all();
 }
 
-// A process ending while the clips are being made waits for them: espeak-ng
-// must not be torn down under the thread.
-void JoinAtExit()
+// The thread that runs the helper and takes its clips.
+void MakeClips(HelperRun run)
 {
-    if (g_speech.thread.joinable()) g_speech.thread.join();
+    pthread_setname_np(pthread_self(), "tapstorm-speech");
+    SpeechOutput parsed([&](std::size_t index, const std::vector<std::int16_t>& samples, int rate) {
+        Publish(index, samples, rate, run.start);
+    });
+    int output[2];
+    pid_t pid = -1;
+    int error = ::pipe2(output, O_CLOEXEC) == 0 ? 0 : errno;
+    if (error == 0) {
+        error = SpawnHelper(run, output[1], pid);
+        ::close(output[1]);
+        if (error != 0) ::close(output[0]);
+    }
+    if (error != 0) {
+        Report("the speech helper " + run.helper + " cannot start (" + std::strerror(error) + ")");
+        Finish(false, {}, run.start);
+        return;
+    }
+    const Ending ending = ReadHelper(run, output[0], parsed);
+    ::close(output[0]);
+    const std::optional<int> status = EndHelper(pid, ending == Ending::Output);
+    const bool made = ending == Ending::Output && parsed.Complete();
+    if (!made && ending != Ending::Stopped) Report(Why(ending, parsed, status, run.limit));
+    Finish(made, parsed.Voice(), run.start);
 }
 
 }  // namespace
@@ -192,11 +280,34 @@ void StartSpeech(const QStringList& uiLanguages)
 {
     const std::lock_guard lock(g_speech.lock);
     if (g_speech.started) return;
+    const int stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stop < 0) {
+        Report(std::string("no event for the speech helper (") + std::strerror(errno) + ")");
+        g_speech.started = g_speech.finished = true;
+        return;
+    }
     g_speech.started = true;
     g_speech.finished = false;
-    g_speech.thread = std::thread(MakeClips, uiLanguages, g_speech.dataPath);
-    static const bool joinsAtExit = std::atexit(JoinAtExit) == 0;
-    (void)joinsAtExit;
+    g_speech.stopEvent = stop;
+    HelperRun run{g_speech.helper.value_or(DefaultHelper()), g_speech.dataPath, LanguageArguments(uiLanguages),
+                  g_speech.limit, stop, Clock::now()};
+    g_speech.thread = std::thread(MakeClips, std::move(run));
+    static const bool stopsAtExit = std::atexit(StopSpeech) == 0;
+    (void)stopsAtExit;
+}
+
+void StopSpeech()
+{
+    std::thread thread;
+    int stop = -1;
+    {
+        const std::lock_guard lock(g_speech.lock);
+        thread = std::move(g_speech.thread);
+        stop = std::exchange(g_speech.stopEvent, -1);
+    }
+    if (stop >= 0) ::eventfd_write(stop, 1);
+    if (thread.joinable()) thread.join();
+    if (stop >= 0) ::close(stop);
 }
 
 std::shared_ptr<const SoundClip> SpokenName(char glyph)
@@ -205,17 +316,6 @@ std::shared_ptr<const SoundClip> SpokenName(char glyph)
     if (index < 0) return nullptr;
     const std::lock_guard lock(g_speech.lock);
     return g_speech.clips[static_cast<std::size_t>(index)];
-}
-
-std::string ChooseSpeechVoice(const QStringList& uiLanguages, const std::vector<VoiceLanguage>& voices)
-{
-    for (const QString& tag : uiLanguages) {
-        const std::string language = Normalised(tag);
-        std::string voice = VoiceFor(language, voices);
-        if (voice.empty()) voice = VoiceFor(language.substr(0, language.find('-')), voices);
-        if (!voice.empty()) return voice;
-    }
-    return VoiceFor("en", voices);
 }
 
 bool WaitForSpeech(std::chrono::milliseconds limit)
@@ -236,24 +336,38 @@ std::chrono::microseconds SpeechSynthesisTime()
     return g_speech.took;
 }
 
+std::chrono::microseconds SpeechFirstNameTime()
+{
+    const std::lock_guard lock(g_speech.lock);
+    return g_speech.first;
+}
+
 void ResetSpeech()
 {
-    std::thread thread;
-    {
-        const std::lock_guard lock(g_speech.lock);
-        thread = std::move(g_speech.thread);
-    }
-    if (thread.joinable()) thread.join();
+    StopSpeech();
     const std::lock_guard lock(g_speech.lock);
     g_speech.clips = {};
     g_speech.started = false;
     g_speech.finished = false;
     g_speech.voice.clear();
     g_speech.took = {};
+    g_speech.first = {};
 }
 
 void SetSpeechDataPath(const char* path)
 {
     const std::lock_guard lock(g_speech.lock);
     g_speech.dataPath = path ? std::optional<std::string>(path) : std::nullopt;
+}
+
+void SetSpeechHelper(const char* path)
+{
+    const std::lock_guard lock(g_speech.lock);
+    g_speech.helper = path ? std::optional<std::string>(path) : std::nullopt;
+}
+
+void SetSpeechTimeLimit(std::chrono::milliseconds limit)
+{
+    const std::lock_guard lock(g_speech.lock);
+    g_speech.limit = limit > std::chrono::milliseconds::zero() ? limit : kSpeechTimeLimit;
 }

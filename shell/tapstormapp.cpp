@@ -63,6 +63,9 @@ bool CTapstormApp::InitInstance()
 int CTapstormApp::ExitInstance()
 {
     m_childLock.reset();
+    // The speech helper may still be at work, or stuck on its data: it goes
+    // now, so ending never waits for it.
+    StopSpeech();
     return CWinApp::ExitInstance();
 }
 

@@ -251,6 +251,24 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
         <source>show the version and exit</source>
         <translation>Versionsinformation anzeigen und beenden</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1: Option „%2“ braucht einen Wert: eine ganze Zahl von %3 bis %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1: Ungültiger Wert „%2“ für Option „%3“: erlaubt ist eine ganze Zahl von %4 bis %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>„%1 --help“ liefert weitere Informationen.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -250,6 +250,24 @@ ARCHIVO se abre como documento (no se lee nada de él).
         <source>show the version and exit</source>
         <translation>muestra la versión y termina</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1: la opción «%2» necesita un valor: un número entero de %3 a %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1: valor no válido «%2» para la opción «%3»: indique un número entero de %4 a %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -250,6 +250,24 @@ FICHIER est ouvert comme document (rien n’y est lu).
         <source>show the version and exit</source>
         <translation>afficher la version et quitter</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1&#xa0;: l’option «&#xa0;%2&#xa0;» demande une valeur&#xa0;: un nombre entier de %3 à %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1&#xa0;: valeur «&#xa0;%2&#xa0;» non valide pour l’option «&#xa0;%3&#xa0;»&#xa0;: donnez un nombre entier de %4 à %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

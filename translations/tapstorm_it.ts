@@ -251,6 +251,24 @@ FILE viene aperto come documento (non ne viene letto nulla).
         <source>show the version and exit</source>
         <translation>mostra la versione ed esce</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1: l’opzione «%2» richiede un valore: un numero intero da %3 a %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1: valore «%2» non valido per l’opzione «%3»: indicare un numero intero da %4 a %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Usare «%1 --help» per maggiori informazioni.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -251,6 +251,24 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
         <source>show the version and exit</source>
         <translation>de versie tonen en afsluiten</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1: optie ‘%2’ vereist een waarde: een geheel getal van %3 tot en met %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1: ongeldige waarde ‘%2’ voor optie ‘%3’: geef een geheel getal van %4 tot en met %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Typ ‘%1 --help’ voor meer informatie.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -251,6 +251,24 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
         <source>show the version and exit</source>
         <translation>wyświetla wersję i kończy działanie</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1: opcja „%2” wymaga wartości: liczby całkowitej od %3 do %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1: nieprawidłowa wartość „%2” opcji „%3”: podaj liczbę całkowitą od %4 do %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Polecenie „%1 --help” wyświetli więcej informacji.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -250,6 +250,24 @@ ARQUIVO é aberto como documento (nada é lido dele).
         <source>show the version and exit</source>
         <translation>mostra a versão e sai</translation>
     </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: a whole number from %3 to %4
+</source>
+        <translation>%1: a opção &quot;%2&quot; precisa de um valor: um número inteiro de %3 a %4
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give a whole number from %4 to %5
+</source>
+        <translation>%1: valor inválido &quot;%2&quot; para a opção &quot;%3&quot;: informe um número inteiro de %4 a %5
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Tente &quot;%1 --help&quot; para mais informações.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

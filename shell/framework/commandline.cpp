@@ -41,7 +41,11 @@ bool CCommandLineInfo::ParsePlayOption(const QStringList& arguments, qsizetype& 
         return true;
     }
     QString value;
-    if (argument == QLatin1String(kClearEvery) && at + 1 < arguments.size()) {
+    if (argument == QLatin1String(kClearEvery)) {
+        if (at + 1 == arguments.size()) {
+            RefuseValue(MissingValue, QString());
+            return true;
+        }
         value = arguments[++at];
     } else if (argument.startsWith(QLatin1String(kClearEvery) + QLatin1Char('='))) {
         value = argument.mid(sizeof kClearEvery);
@@ -55,9 +59,17 @@ bool CCommandLineInfo::ParsePlayOption(const QStringList& arguments, qsizetype& 
     });
     if (number && plainDigits && count >= 1 && count <= kMaxClearEvery)
         m_clearEvery = count;
-    else if (m_badOption.isEmpty())
-        m_badOption = QStringLiteral("%1=%2").arg(QLatin1String(kClearEvery), value);
+    else
+        RefuseValue(BadValue, value);
     return true;
+}
+
+void CCommandLineInfo::RefuseValue(Refusal refusal, const QString& value)
+{
+    if (!m_badOption.isEmpty()) return;
+    m_badOption = QLatin1String(kClearEvery);
+    m_refusal = refusal;
+    m_badValue = value;
 }
 
 void CCommandLineInfo::Parse(const QStringList& arguments)
@@ -81,7 +93,10 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
                 continue;
             }
             if (ParsePlayOption(arguments, at)) continue;
-            if (m_badOption.isEmpty()) m_badOption = argument;
+            if (m_badOption.isEmpty()) {
+                m_badOption = argument;
+                m_refusal = UnknownOption;
+            }
         } else if (m_fileName.isEmpty()) {
             m_fileName = argument;
         }
@@ -236,6 +251,20 @@ QString BadOptionText(const QString& program, const QString& option)
         .arg(program, option);
 }
 
+QString BadValueText(const QString& program, const CCommandLineInfo& info)
+{
+    const QString first = QString::number(1);
+    const QString last = QString::number(CCommandLineInfo::kMaxClearEvery);
+    QString text =
+        info.m_refusal == CCommandLineInfo::MissingValue
+            ? QCoreApplication::translate("CommandLine", "%1: option '%2' needs a value: a whole number from %3 to %4\n")
+                  .arg(program, info.m_badOption, first, last)
+            : QCoreApplication::translate("CommandLine",
+                                          "%1: invalid value '%2' for option '%3': give a whole number from %4 to %5\n")
+                  .arg(program, DisplayPath(info.m_badValue), info.m_badOption, first, last);
+    return text + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n").arg(program);
+}
+
 bool Print(FILE* stream, const QString& text)
 {
     const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
@@ -257,6 +286,9 @@ int PrintCommandLineAnswer(const CCommandLineInfo& info, const QString& program)
 {
     if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
     if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
-    Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+    if (info.m_refusal == CCommandLineInfo::UnknownOption)
+        Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+    else
+        Print(stderr, BadValueText(program, info));
     return 2;
 }

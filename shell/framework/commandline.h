@@ -16,6 +16,9 @@
 class CCommandLineInfo {
 public:
     enum Shell { FileNew, FileOpen, AppHelp, AppVersion, BadOption };
+    // Why the bad option was refused: not one of ours, or one of ours whose
+    // value is missing or out of its range.
+    enum Refusal { UnknownOption, MissingValue, BadValue };
 
     // arguments: without the program name.
     void Parse(const QStringList& arguments);
@@ -24,7 +27,11 @@ public:
 
     Shell m_shellCommand = FileNew;
     QString m_fileName;
+    // The first option refused: as given when it is unknown, its name alone
+    // ("--clear-every") when its value is wrong.
     QString m_badOption;
+    Refusal m_refusal = UnknownOption;
+    QString m_badValue;  // the value refused, for BadValue
     bool m_childLock = false;  // --child-lock: start with the child lock on
     bool m_showKey = false;    // --show-key
     bool m_speak = false;      // --speak
@@ -38,6 +45,8 @@ private:
     // Takes the play option at arguments[at] and its value, moving `at` past
     // them; a bad value becomes the bad option. False when it is none of them.
     bool ParsePlayOption(const QStringList& arguments, qsizetype& at);
+    // Refuses --clear-every for its value, unless an option was refused before.
+    void RefuseValue(Refusal refusal, const QString& value);
 };
 
 // The command line as the program receives it.
@@ -62,6 +71,9 @@ CCommandLineInfo AfxParseCommandLine(int argc, char** argv);
 QString UsageText(const QString& program);
 QString VersionLine();
 QString BadOptionText(const QString& program, const QString& option);
+// A known option's value is wrong (missing when info.m_refusal is MissingValue):
+// says which, and the values it takes.
+QString BadValueText(const QString& program, const CCommandLineInfo& info);
 // Prints the answer to help, version or a bad option (IsAnsweredWithoutWindow)
 // in the loaded translation, and returns the exit status: 0 once help or the
 // version is written, 1 when it could not be, 2 for a bad option.

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +40,15 @@ int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info)
 void AbandonWindowsAtExit()
 {
     if (CWinApp* app = AfxGetApp()) app->AbandonWindows();
+}
+
+// "0", or digits not starting with 0 after an optional minus sign.
+bool IsPlainWholeNumber(QByteArrayView text)
+{
+    if (text == "0") return true;
+    if (text.startsWith('-')) text = text.sliced(1);
+    if (text.isEmpty() || text.front() == '0') return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -118,21 +128,22 @@ void CWinApp::SetRegistryKey(const QString& key)
     QCoreApplication::setApplicationName(m_appName);
 }
 
-// Checked before every use, since another program may put something else there meanwhile.
-std::unique_ptr<QSettings> CWinApp::OpenSettings()
+// Read afresh at every use, since another program may put something else there meanwhile.
+std::unique_ptr<CSettingsStore> CWinApp::OpenSettings()
 {
-    const QString path = SettingsFilePath(m_registryKey, m_appName);
-    if (IsUsableSettingsFile(path)) return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto store = CSettingsStore::Open(SettingsFilePath(m_registryKey, m_appName));
+    if (store) return store;
     ReportSettingsOnce(m_reportedUnusable, QStringLiteral("the settings file %1 is not a regular file of at most "
                                                           "1 MB; the recent-file list and the options are neither read nor kept"));
     return nullptr;
 }
 
-void CWinApp::CheckSettingsWritten(const QSettings& settings)
+bool CWinApp::CheckSettingsWritten(CSettingsStore& store)
 {
-    if (settings.status() == QSettings::NoError) return;
+    if (store.Commit()) return true;
     ReportSettingsOnce(m_reportedUnwritable,
                        QStringLiteral("cannot write the settings file %1; the recent-file list and the options are not kept"));
+    return false;
 }
 
 // Once per cause: the same trouble at every save would only bury the first line.
@@ -147,10 +158,10 @@ void CWinApp::ReportSettingsOnce(bool& reported, const QString& text)
 void CWinApp::LoadStdProfileSettings(int size)
 {
     m_recentFiles.emplace(QStringLiteral("Recent File List"), QStringLiteral("File%1"), size);
-    auto settings = OpenSettings();
-    if (!settings) return;
-    m_recentFiles->ReadList(*settings);
-    m_previewPages = settings->value("Settings/PreviewPages", 0).toInt();
+    auto store = OpenSettings();
+    if (!store) return;
+    m_recentFiles->ReadList(store->Settings());
+    m_previewPages = store->Settings().value("Settings/PreviewPages", 0).toInt();
 }
 
 // The recent-file list was stored when it changed; writing it again here
@@ -158,31 +169,31 @@ void CWinApp::LoadStdProfileSettings(int size)
 void CWinApp::SaveStdProfileSettings()
 {
     if (!m_recentFiles || m_previewPages == 0) return;
-    auto settings = OpenSettings();
-    if (!settings) return;
-    settings->setValue("Settings/PreviewPages", m_previewPages);
-    settings->sync();
-    CheckSettingsWritten(*settings);
+    auto store = OpenSettings();
+    if (!store) return;
+    store->Settings().setValue("Settings/PreviewPages", m_previewPages);
+    CheckSettingsWritten(*store);
 }
 
+// Read from the file's own text, since QSettings takes " 1 ", "\"1\"" and
+// "01" for 1 alike; only what this program writes counts.
 int CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue)
 {
-    const auto settings = OpenSettings();
-    if (!settings) return defaultValue;
-    const QVariant stored = settings->value(section + QLatin1Char('/') + entry);
+    const auto store = OpenSettings();
+    if (!store) return defaultValue;
+    const std::optional<QByteArray> written = WrittenIniValue(store->Bytes(), section.toUtf8(), entry.toUtf8());
+    if (!written || !IsPlainWholeNumber(*written)) return defaultValue;
     bool whole = false;
-    const int value = stored.toString().trimmed().toInt(&whole);
+    const int value = written->toInt(&whole);
     return whole ? value : defaultValue;
 }
 
 bool CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value)
 {
-    auto settings = OpenSettings();
-    if (!settings) return false;
-    settings->setValue(section + QLatin1Char('/') + entry, value);
-    settings->sync();
-    CheckSettingsWritten(*settings);
-    return settings->status() == QSettings::NoError;
+    auto store = OpenSettings();
+    if (!store) return false;
+    store->Settings().setValue(section + QLatin1Char('/') + entry, value);
+    return CheckSettingsWritten(*store);
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
@@ -220,13 +231,13 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path)
 void CWinApp::AddToRecentFileList(const QString& path)
 {
     if (!m_recentFiles) return;
-    auto settings = OpenSettings();
-    if (!settings) {
+    auto store = OpenSettings();
+    if (!store) {
         m_recentFiles->Add(path);
         return;
     }
-    m_recentFiles->AddAndStore(*settings, path);
-    CheckSettingsWritten(*settings);
+    m_recentFiles->AddAndStore(store->Settings(), path);
+    CheckSettingsWritten(*store);
 }
 
 QStringList CWinApp::RecentFileNames() const
@@ -257,13 +268,13 @@ void CWinApp::OnOpenRecentFile()
     const QStringList names = RecentFileNames();
     if (index < 0 || index >= names.size()) return;
     if (OpenDocumentFile(names[index])) return;
-    auto settings = OpenSettings();
-    if (!settings) {
+    auto store = OpenSettings();
+    if (!store) {
         m_recentFiles->Remove(names[index]);
         return;
     }
-    m_recentFiles->RemoveAndStore(*settings, names[index]);
-    CheckSettingsWritten(*settings);
+    m_recentFiles->RemoveAndStore(store->Settings(), names[index]);
+    CheckSettingsWritten(*store);
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)

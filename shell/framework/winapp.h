@@ -18,7 +18,7 @@
 class CDocument;
 class CFrameWnd;
 class CSingleDocTemplate;
-class QSettings;
+class CSettingsStore;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -50,7 +50,9 @@ public:
     // the store whenever it changes, and not written here.
     void SaveStdProfileSettings();
     // An integer under section/entry of the settings store; defaultValue when
-    // it is missing or not a whole number.
+    // it is missing or not written as this program writes numbers: decimal
+    // digits after an optional minus sign, without leading zeros, and nothing
+    // else on the line (no spaces, quotes or plus sign).
     int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
     // Stores it at once; false when the store could not be written.
     bool WriteProfileInt(const QString& section, const QString& entry, int value);
@@ -86,9 +88,10 @@ protected:
 private:
     // The settings store, or nullptr (said once on stderr) when its file is
     // not one to read or write.
-    std::unique_ptr<QSettings> OpenSettings();
-    // Says once on stderr when what was just written did not reach the file.
-    void CheckSettingsWritten(const QSettings& settings);
+    std::unique_ptr<CSettingsStore> OpenSettings();
+    // Writes what changed in the store to its file; says once on stderr when
+    // that did not reach the file, and returns false then.
+    bool CheckSettingsWritten(CSettingsStore& store);
     void ReportSettingsOnce(bool& reported, const QString& text);
     CSingleDocTemplate* Template() const;
 

@@ -608,6 +608,7 @@ TEST_F(AudioOutputTest, EntriesPlayTheirOwnFilesAfterTheWorkingDirectoryMoves)
 
 TEST_F(AudioOutputTest, SpokenNamesPlayThroughTheMixerAndANewPressCutsThem)
 {
+    SetSpeechHelper(TAPSTORM_SPEECH_HELPER);
     StartSpeech({QStringLiteral("en-US")});
     ASSERT_TRUE(WaitForSpeech());
     const auto clip = SpokenName('W');

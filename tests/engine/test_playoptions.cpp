@@ -106,6 +106,7 @@ class PlayOptionsTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        SetSpeechHelper(TAPSTORM_SPEECH_HELPER);
         StartSpeech({QStringLiteral("en-US")});
         ASSERT_TRUE(WaitForSpeech());
         ASSERT_NE(SpokenName('A'), nullptr) << "espeak-ng made no clips";

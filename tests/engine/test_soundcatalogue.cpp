@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundcatalogue.h"
 
+#include "random.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -65,6 +67,7 @@ protected:
     void TearDown() override
     {
         SetSoundAllocator(nullptr);
+        SetSoundLimit(0);
         ResetSoundCatalogue();
         EXPECT_EQ(chdir(m_startDirectory.c_str()), 0);
         // The room goes with the fixture, once a test that locked its folder has opened it again.
@@ -93,7 +96,7 @@ protected:
 struct FolderCase {
     const char* label;
     std::function<void(const fs::path& root)> build;
-    std::vector<std::string> names;  // names catalogued by one scan
+    std::vector<std::string> names;  // names catalogued, once whatever the number of scans
     int scans;
     std::int32_t capacity;
 };
@@ -127,7 +130,7 @@ const std::vector<FolderCase> kFolderCases = {
     {"one file", [](const fs::path& root) { MakeFiles(root / "sounds", {"one.ogg"}); }, {"one.ogg"}, 1, 16},
     {"sixteen files", [](const fs::path& root) { MakeFiles(root / "sounds", Numbered(16)); }, Numbered(16), 1, 16},
     {"seventeen files", [](const fs::path& root) { MakeFiles(root / "sounds", Numbered(17)); }, Numbered(17), 1, 32},
-    {"second set-up doubles",
+    {"second set-up adds the folder once",
      [](const fs::path& root) { MakeFiles(root / "sounds", {"a.wav", "b.wav", "c.wav"}); },
      {"a.wav", "b.wav", "c.wav"}, 2, 16},
     {"hidden, text and extensionless files",
@@ -178,9 +181,7 @@ TEST_F(SoundCatalogueTest, FolderCases)
             std::vector<std::string> expected;
             const std::vector<std::string> order = ListingOrder(Sounds(), folderCase.names);
             ASSERT_EQ(order.size(), folderCase.names.size());
-            for (int i = 0; i < folderCase.scans; ++i) {
-                for (const std::string& name : order) expected.push_back(Entry(name));
-            }
+            for (const std::string& name : order) expected.push_back(Entry(name));
             EXPECT_EQ(CataloguedPaths(), expected);
             EXPECT_EQ(g_soundCapacity, folderCase.capacity);
         }();
@@ -198,13 +199,99 @@ TEST_F(SoundCatalogueTest, FolderThatCannotBeListedOrEnteredAddsNothing)
     }
 }
 
-TEST_F(SoundCatalogueTest, StopsGrowingAtTheLargestDrawableCount)
+// File New scans again each time: 330 presses in one folder once filled the
+// catalogue with copies, and no folder opened afterwards ever played.
+TEST_F(SoundCatalogueTest, AFolderScannedAgainAddsOnlyItsNewFiles)
 {
-    MakeFiles(Sounds(), Numbered(3000));
-    for (int i = 0; i < 11; ++i) Scan();  // 33,000 would-be entries
-    EXPECT_EQ(g_soundCount, kMaxSounds);
+    MakeFiles(Sounds(), {"a.wav", "b.wav"});
+    for (int i = 0; i < 330; ++i) Scan();
+    const std::vector<std::string> order = ListingOrder(Sounds(), {"a.wav", "b.wav"});
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(CataloguedPaths(), (std::vector<std::string>{Entry(order[0]), Entry(order[1])}));
+
+    Touch(Sounds() / "c.wav");
+    Scan();
+    Scan();
+    ASSERT_EQ(g_soundCount, 3) << "a file put in the folder meanwhile comes in once";
+    EXPECT_EQ(g_soundPaths[2], Entry("c.wav"));
+
+    // The same folder by another path: the user's sounds folder is a link to it.
+    fs::create_directories(m_root / "data" / "tapstorm");
+    fs::create_directory_symlink(Sounds(), m_root / "data" / "tapstorm" / "sounds");
+    fs::create_directory(m_root / "elsewhere");
+    ASSERT_EQ(chdir((m_root / "elsewhere").c_str()), 0);
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = dataHome ? dataHome : "";
+    setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
+    Scan();
+    dataHome ? setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(g_soundCount, 3) << "the same folder through a link";
+
+    // Another folder still comes in after all those scans.
+    MakeFiles(m_root / "other" / "sounds", {"x.wav"});
+    ASSERT_EQ(chdir((m_root / "other").c_str()), 0);
+    Scan();
+    ASSERT_EQ(g_soundCount, 4);
+    EXPECT_EQ(g_soundPaths[3], (m_root / "other" / "sounds" / "x.wav").string());
+}
+
+// Up to 32,767 entries the draw is RandomBelow's, and it moves the stream as
+// that does, so every press still draws the same picture.
+TEST_F(SoundCatalogueTest, TheDrawIsRandomBelowForCountsItReaches)
+{
+    for (const std::int32_t count : {0, 1, 2, 5, 36, 1000, 32766, 32767}) {
+        for (const std::int32_t seed : {1, 42, 2147483646}) {
+            SeedRandom(seed);
+            const std::int32_t below = RandomBelow(static_cast<std::int16_t>(count));
+            const std::int32_t after = g_seed;
+            g_soundCount = count;
+            SeedRandom(seed);
+            EXPECT_EQ(DrawSoundIndex(), below) << count << " entries, seed " << seed;
+            EXPECT_EQ(g_seed, after);
+            g_soundCount = 0;
+        }
+    }
+}
+
+// In a folder of more files than a 16-bit draw reaches, every file can play.
+TEST_F(SoundCatalogueTest, AFolderOfMoreThan32767FilesPlaysWhole)
+{
+    constexpr int kFiles = 40000;
+    // Names for one file, which is quicker to make than 40,000 files.
+    fs::create_directory(Sounds());
+    Touch(Sounds() / "f0.wav");
+    for (int i = 1; i < kFiles; ++i)
+        ASSERT_EQ(link((Sounds() / "f0.wav").c_str(), (Sounds() / ("f" + std::to_string(i) + ".wav")).c_str()), 0);
+    Scan();
+    ASSERT_EQ(g_soundCount, kFiles);
+    SeedRandom(7);
+    int beyond = 0;
+    for (int press = 0; press < 2000; ++press) {
+        const std::int32_t index = DrawSoundIndex();
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, g_soundCount);
+        beyond += index >= 32767;
+    }
+    // 7,233 of 40,000 files lie beyond: about 18 % of the draws.
+    EXPECT_GT(beyond, 250);
+    EXPECT_LT(beyond, 480);
+}
+
+TEST_F(SoundCatalogueTest, StopsGrowingAtItsLimit)
+{
+    SetSoundLimit(100);
+    // Distinct folders, so no scan is skipped: three of 40 files would be 120 entries.
+    for (int folder = 0; folder < 3; ++folder) {
+        const fs::path room = m_root / ("room" + std::to_string(folder));
+        MakeFiles(room / "sounds", Numbered(40));
+        ASSERT_EQ(chdir(room.c_str()), 0);
+        Scan();
+    }
+    SetSoundLimit(0);
+    EXPECT_EQ(g_soundCount, 100);
     EXPECT_GE(g_soundCapacity, g_soundCount);
-    EXPECT_EQ(std::string(g_soundPaths[kMaxSounds - 1]).rfind(Entry("f"), 0), 0u);
+    EXPECT_EQ(std::string(g_soundPaths[99]).rfind((m_root / "room2" / "sounds").string() + "/", 0), 0u);
+    EXPECT_GT(kMaxSounds, 32767) << "past the 16-bit draw";
 }
 
 // Allocation k (counting from 1) fails; every other one is served by realloc.
@@ -240,9 +327,9 @@ TEST_F(SoundCatalogueTest, FailedAllocationKeepsListedEntries)
             EXPECT_EQ(g_soundCapacity, allocationCase.capacity);
             for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], Entry(order[i]));
 
-            Scan();  // a later scan with memory to spare appends normally
-            EXPECT_EQ(g_soundCount, allocationCase.count + 20);
-            EXPECT_EQ(g_soundPaths[g_soundCount - 1], Entry(order.back()));
+            Scan();  // a later scan with memory to spare appends the files still missing
+            ASSERT_EQ(g_soundCount, 20);
+            for (std::int32_t i = 0; i < g_soundCount; ++i) EXPECT_EQ(g_soundPaths[i], Entry(order[i]));
         }();
     }
 }

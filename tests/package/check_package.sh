@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package as a distribution checks it: lintian without errors, a valid
-# desktop entry and AppStream metadata, the icon at every theme size, and a
-# manual page that documents every option the installed program's --help lists.
+# desktop entry and AppStream metadata, the icon at every theme size, a speech
+# helper that speaks, and a manual page that documents every option the
+# installed program's --help lists.
 source "$(dirname "$0")/common.sh"
 
 LintianClean "$deb"
@@ -29,6 +30,12 @@ for size in ${TAPSTORM_ICON_SIZES:?}; do
   [[ "$width $height" == "$size $size" ]] || Fail "${size} px icon is ${width} x ${height}"
 done
 [[ -s $root/usr/share/icons/hicolor/scalable/apps/org.tapstorm.Tapstorm.svg ]] || Fail "no scalable icon"
+
+# The speech helper sits where the program looks for it, and speaks with the system's espeak-ng data.
+helper=$root/usr/libexec/tapstorm/tapstorm-speech
+[[ -x $helper ]] || Fail "no speech helper in /usr/libexec/tapstorm"
+greeting=$("$helper" en-US | head -c 200 | head -n 2 | tr '\n' '|') || true
+[[ $greeting == 'tapstorm-speech 1|voice gmw/en-US '*'|' ]] || Fail "the speech helper says '$greeting'"
 
 # Every option the help lists appears in the manual page as a bold term.
 page=$root/usr/share/man/man6/tapstorm.6.gz

@@ -51,6 +51,8 @@ ExecProgram() {
 
 ! grep -q '^Path=' "$entry" || Fail "the entry sets $(grep '^Path=' "$entry")"
 [[ -n $(ls -A "$prefix/share/tapstorm/sounds") ]] || Fail "no sounds installed under $prefix/share/tapstorm"
+# Found from the program's own folder, wherever the prefix.
+[[ -x $prefix/libexec/tapstorm/tapstorm-speech ]] || Fail "no speech helper in $prefix/libexec/tapstorm"
 mapfile -t execs < <(sed -n 's/^Exec=//p' "$entry")
 [[ ${#execs[@]} -eq 2 ]] || Fail "expected the entry's Exec= and its child-lock action's"
 for exec_line in "${execs[@]}"; do

@@ -18,10 +18,13 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <set>
 #include <span>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -562,6 +565,109 @@ TEST_F(App, ABrokenSettingsFileNeverStopsTheProgram)
         if (QFileInfo(file).isDir() && !QFileInfo(file).isSymLink()) QDir(file).removeRecursively();
         QFile::remove(file);
     }
+}
+
+// Another program swaps a named pipe and a file in and out at the settings
+// path as fast as it can. Every use of the settings checks the path first: a
+// pipe that arrives between that check and the open must not be waited on.
+TEST_F(App, ANamedPipeSwappedInForTheSettingsFileNeverHangsTheWindowThread)
+{
+    const QString file = SettingsFilePath(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE));
+    const QByteArray target = QFile::encodeName(file);
+    // Beside the settings file, so a rename moves each one into place.
+    const QString swaps = QFileInfo(file).absolutePath() + "/swaps";
+    ASSERT_TRUE(QDir().mkpath(swaps));
+    const QByteArray swapFolder = QFile::encodeName(swaps);
+    WriteFile(file, "[Options]\nShowKey=1\n");
+    ASSERT_TRUE(Start());
+
+    constexpr int kPipes = 1500;
+    std::atomic<bool> swapping{true};
+    std::atomic<int> uses{0};
+    std::atomic<int> pipesMade{0};
+    std::thread swapper([&] {
+        for (int i = 0; i < kPipes; ++i) {
+            // Each pipe keeps a second name, so a reader stuck on it can be let go.
+            const QByteArray pipe = swapFolder + "/pipe" + QByteArray::number(i);
+            ::mkfifo(pipe.constData(), 0600);
+            ::link(pipe.constData(), (swapFolder + "/next").constData());
+            pipesMade = i + 1;
+            ::rename((swapFolder + "/next").constData(), target.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(150));
+            const int fd = ::open((swapFolder + "/file").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd >= 0) {
+                [[maybe_unused]] const auto written = ::write(fd, "[Options]\nShowKey=1\n", 20);
+                ::close(fd);
+            }
+            ::rename((swapFolder + "/file").constData(), target.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(150));
+        }
+        swapping = false;
+    });
+    // A use that waits three seconds is stuck: the watchdog says so, then lets
+    // it go by opening every pipe for writing, so the test ends either way.
+    std::atomic<bool> stuck{false};
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        int seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (uses != seen) {
+                seen = uses;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(3)) {
+                stuck = true;
+                for (int i = 0; i < pipesMade; ++i) {
+                    const int fd = ::open((swapFolder + "/pipe" + QByteArray::number(i)).constData(),
+                                          O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) ::close(fd);
+                }
+            }
+        }
+    });
+    testing::internal::CaptureStderr();
+    WriteFile(Path("a.txt"), "");
+    while (swapping) {
+        app->GetProfileInt("Options", "ShowKey", -1);
+        app->WriteProfileInt("Options", "Sound", 1);
+        app->AddToRecentFileList(Path("a.txt"));
+        ++uses;
+    }
+    done = true;
+    swapper.join();
+    watchdog.join();
+    testing::internal::GetCapturedStderr();  // the pipes refused, said once
+    ::unlink(target.constData());
+    QDir(swaps).removeRecursively();
+    EXPECT_FALSE(stuck) << "a use of the settings waited on a named pipe";
+    EXPECT_GT(uses, 100);
+}
+
+// A byte-order mark, as some editors write, is no reason to say the settings
+// are not kept: they are read and written as usual.
+TEST_F(App, ASettingsFileStartingWithAByteOrderMarkIsReadAndWritten)
+{
+    const QString file = SettingsFilePath(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    WriteFile(Path("old.txt"), "");
+    WriteFile(Path("new.txt"), "");
+    WriteFile(file, "\xEF\xBB\xBF[Options]\nShowKey=1\n[Recent File List]\nFile1=" +
+                        QFile::encodeName(FullPathOf(Path("old.txt"))) + "\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(app->Options().showKey);
+    EXPECT_EQ(app->RecentFileNames(), QStringList{FullPathOf(Path("old.txt"))});
+    ASSERT_TRUE(Open(Path("new.txt")));
+    Command(ID_OPTIONS_DRAW_ON_MOVE);
+    Stop();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("cannot write the settings file"), std::string::npos) << errors;
+    AppSettings settings;
+    EXPECT_EQ(settings.value("Options/ShowKey").toInt(), 1);
+    EXPECT_EQ(settings.value("Options/DrawOnMove").toInt(), 1);
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), FullPathOf(Path("new.txt")));
+    EXPECT_EQ(settings.value("Recent File List/File2").toString(), FullPathOf(Path("old.txt")));
 }
 
 struct CommandLineCase {

@@ -7,10 +7,12 @@
 #include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
 #include "childlock/startscreen.h"
+#include "framework/settingsfile.h"
 #include "options.h"
 #include "tapstormview.h"
 #include "viewfixture.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +152,34 @@ TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), PlayOptions{});
+}
+
+// The README: "each 0 or 1; anything else counts as the default". QSettings
+// reads all of these as 0 or 1; the file's own text decides.
+TEST_F(Options, OnlyAPlainZeroOrOneIsTaken)
+{
+    const QString file = SettingsFilePath(kSettingsOrganisation, LoadStringResource(AFX_IDS_APP_TITLE));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const auto store = [&](const QByteArray& options) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[Options]\n" + options);
+    };
+    store("ShowKey= 1 \nSpeak=\"1\"\nSound=+0\nDrawOnMove=01\nClear=1 \n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), PlayOptions{}) << "all at their defaults";
+    Stop();
+
+    store("ShowKey=1\r\nSpeak=0\nSound=0\nDrawOnMove=1\nClear=1\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), (PlayOptions{.showKey = true, .sound = false, .drawOnMove = true,
+                                           .clearEvery = kMenuClearEvery}));
+    Stop();
+
+    store("Sound=7\nSound=0\nShowKey=\t1\nSpeak=1;\nDrawOnMove =1\nClear=-0\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->Options(), (PlayOptions{.sound = false, .drawOnMove = true}))
+        << "the last Sound line counts; spaces before the = do not";
 }
 
 TEST_F(Options, ShowTheKeyDrawsTheCharacterTheLayoutTypes)
@@ -321,22 +351,31 @@ TEST_F(Options, InTheChildLockMovesDrawOnTheScreenThePointerIsOn)
 
 TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
 {
+    using R = CCommandLineInfo::Refusal;
     const struct {
         QStringList arguments;
         int clearEvery;
         QString badOption;
+        R refusal;
+        QString badValue;
         QString fileName;
     } cases[] = {
-        {{"--clear-every", "30"}, 30, "", ""},
-        {{"--clear-every=7", "picture"}, 7, "", "picture"},
-        {{"--clear-every", "1000000"}, 1000000, "", ""},
-        {{"--clear-every", "0"}, 0, "--clear-every=0", ""},
-        {{"--clear-every", "-3"}, 0, "--clear-every=-3", ""},
-        {{"--clear-every", "+3"}, 0, "--clear-every=+3", ""},
-        {{"--clear-every", "1000001"}, 0, "--clear-every=1000001", ""},
-        {{"--clear-every=ten"}, 0, "--clear-every=ten", ""},
-        {{"--clear-every"}, 0, "--clear-every", ""},
-        {{"--", "--clear-every"}, 0, "", "--clear-every"},
+        {{"--clear-every", "30"}, 30, "", R::UnknownOption, "", ""},
+        {{"--clear-every=7", "picture"}, 7, "", R::UnknownOption, "", "picture"},
+        {{"--clear-every", "1000000"}, 1000000, "", R::UnknownOption, "", ""},
+        {{"--clear-every", "0"}, 0, "--clear-every", R::BadValue, "0", ""},
+        {{"--clear-every", "-1"}, 0, "--clear-every", R::BadValue, "-1", ""},
+        {{"--clear-every", "+3"}, 0, "--clear-every", R::BadValue, "+3", ""},
+        {{"--clear-every", "1000001"}, 0, "--clear-every", R::BadValue, "1000001", ""},
+        {{"--clear-every", "2147483648"}, 0, "--clear-every", R::BadValue, "2147483648", ""},
+        {{"--clear-every", "1e9"}, 0, "--clear-every", R::BadValue, "1e9", ""},
+        {{"--clear-every", ""}, 0, "--clear-every", R::BadValue, "", ""},
+        {{"--clear-every="}, 0, "--clear-every", R::BadValue, "", ""},
+        {{"--clear-every=ten"}, 0, "--clear-every", R::BadValue, "ten", ""},
+        {{"--clear-every"}, 0, "--clear-every", R::MissingValue, "", ""},
+        {{"--bogus", "--clear-every", "0"}, 0, "--bogus", R::UnknownOption, "", ""},
+        {{"--clear-every", "0", "--bogus"}, 0, "--clear-every", R::BadValue, "0", ""},
+        {{"--", "--clear-every"}, 0, "", R::UnknownOption, "", "--clear-every"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -344,6 +383,8 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
         info.Parse(c.arguments);
         EXPECT_EQ(info.m_clearEvery, c.clearEvery);
         EXPECT_EQ(info.m_badOption, c.badOption);
+        EXPECT_EQ(info.m_refusal, c.refusal);
+        EXPECT_EQ(info.m_badValue, c.badValue);
         EXPECT_EQ(info.m_fileName, c.fileName);
         EXPECT_EQ(info.m_shellCommand == CCommandLineInfo::BadOption, !c.badOption.isEmpty());
     }
@@ -352,6 +393,37 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
     EXPECT_TRUE(all.m_showKey && all.m_speak && all.m_silent && all.m_drawOnMove);
     EXPECT_EQ(all.m_shellCommand, CCommandLineInfo::FileNew);
     EXPECT_TRUE(UsageText("tapstorm").contains("--clear-every N"));
+}
+
+// A known option with a wrong value is not an unknown option: the answer names
+// the value and the range the option takes.
+TEST(OptionSwitches, AWrongCountSaysWhatIsWrongAndTheRange)
+{
+    const struct {
+        QStringList arguments;
+        const char* text;
+    } cases[] = {
+        {{"--clear-every", "0"},
+         "tapstorm: invalid value '0' for option '--clear-every': give a whole number from 1 to 1000000\n"},
+        {{"--clear-every=-1"},
+         "tapstorm: invalid value '-1' for option '--clear-every': give a whole number from 1 to 1000000\n"},
+        {{"--clear-every", "2147483648"},
+         "tapstorm: invalid value '2147483648' for option '--clear-every': give a whole number from 1 to 1000000\n"},
+        {{"--clear-every=1e9"},
+         "tapstorm: invalid value '1e9' for option '--clear-every': give a whole number from 1 to 1000000\n"},
+        {{"--clear-every", ""},
+         "tapstorm: invalid value '' for option '--clear-every': give a whole number from 1 to 1000000\n"},
+        {{"--clear-every"}, "tapstorm: option '--clear-every' needs a value: a whole number from 1 to 1000000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CCommandLineInfo info;
+        info.Parse(c.arguments);
+        ASSERT_EQ(info.m_shellCommand, CCommandLineInfo::BadOption);
+        const QString text = BadValueText("tapstorm", info);
+        EXPECT_EQ(text, QString::fromLatin1(c.text) + "Try 'tapstorm --help' for more information.\n");
+        EXPECT_FALSE(text.contains("unrecognized"));
+    }
 }
 
 TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)

@@ -165,8 +165,7 @@ TEST_F(PlayView, SecondSetUpWipesAndMakesEverythingAfresh)
 
     view.OnInitialUpdate();
     EXPECT_EQ(g_seed, static_cast<std::int32_t>(kFixedClock)) << "reseeded";
-    EXPECT_EQ(g_soundCount, countBefore + 6) << "the scan appends";
-    EXPECT_STREQ(g_soundPaths[g_soundCount - 1], g_soundPaths[g_soundCount - 4]);
+    EXPECT_EQ(g_soundCount, countBefore + 3) << "the same folder is not added again";
     ASSERT_NE(view.m_canvasBitmap.Image(), nullptr);
     EXPECT_EQ(view.m_canvasBitmap.Image()->size(), screen);
     EXPECT_TRUE(AllPixels(*view.m_canvasBitmap.Image(), 0xFF000000)) << "a fresh black canvas";

@@ -156,6 +156,19 @@ TEST_F(Process, AnUnknownOptionWithoutADisplayIsAUsageError)
               "tapstorm: unrecognized option '--bogus'\nTry 'tapstorm --help' for more information.\n");
 }
 
+TEST_F(Process, AWrongCountIsAUsageErrorThatSaysTheRange)
+{
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.setProcessEnvironment(Environment());
+    program.start(TAPSTORM_PROGRAM, {"--clear-every", "0"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(program.readAllStandardError(),
+              "tapstorm: invalid value '0' for option '--clear-every': give a whole number from 1 to 1000000\n"
+              "Try 'tapstorm --help' for more information.\n");
+}
+
 struct NoDisplayCase {
     const char* name;
     QStringList arguments;
