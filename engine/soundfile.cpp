@@ -4,6 +4,7 @@
 #include "aiffcheck.h"
 #include "flaccheck.h"
 #include "mp3check.h"
+#include "oggcheck.h"
 #include "wavcheck.h"
 
 #include <SDL.h>
@@ -22,50 +23,51 @@
 
 namespace {
 
-// The formats the mixer decodes as it plays announce themselves in their first
-// bytes, as the mixer itself tells them apart. Everything else it reads whole:
-// MIDI ("MThd") and, as its last guess, a tracker module.
-bool IsStreamedFormat(const unsigned char* head, std::size_t length)
-{
-    const auto starts = [&](const char* text, std::size_t at = 0) {
-        const std::size_t size = std::strlen(text);
-        return length >= at + size && std::memcmp(head + at, text, size) == 0;
-    };
-    if (starts("RIFF")) return starts("WAVE", 8);  // a RIFF file of any other kind is guessed a module
-    for (const char* signature : {"FORM", "OggS", "fLaC", "ID3"}) {
-        if (starts(signature)) return true;
-    }
-    return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
-}
-
-// The formats whose readers in the mixer trust header fields that crash or
-// stall them: the mixer only ever gets the view their check rebuilds.
+// The formats the mixer is given, each recognised by its own signature and
+// checked before its own decoder is named for it: the mixer's guess would hand
+// anything it does not recognise to a tracker module loader.
 struct CheckedFormat {
     bool (*announces)(const unsigned char* head, std::size_t length);
-    std::optional<SoundView> (*check)(int fd, long long fileSize);
+    std::optional<SoundView> (*check)(int fd, long long fileSize, const std::function<bool()>& abandoned);
+    Mix_MusicType decoder;
+    // Whether the decoder ends quietly when a read fails while it opens the
+    // file. libmpg123 prints a complaint for it; its opening reads little anyway.
+    bool endsQuietly;
 };
+
+template <std::optional<SoundView> (*Check)(int, long long)>
+std::optional<SoundView> CheckWhole(int fd, long long fileSize, const std::function<bool()>&)
+{
+    return Check(fd, fileSize);
+}
 
 constexpr CheckedFormat kCheckedFormats[] = {
-    {IsWaveFile, CheckWaveFile},
-    {IsAiffFile, CheckAiffFile},
-    {IsFlacFile, CheckFlacFile},
-    {IsMp3File, CheckMp3File},
+    {IsWaveFile, CheckWhole<CheckWaveFile>, MUS_WAV, true},
+    {IsAiffFile, CheckWhole<CheckAiffFile>, MUS_WAV, true},  // the mixer's WAV reader reads AIFF too
+    {IsFlacFile, CheckWhole<CheckFlacFile>, MUS_FLAC, true},
+    {IsMp3File, CheckWhole<CheckMp3File>, MUS_MP3, false},
+    {IsVorbisFile, CheckOggFile, MUS_OGG, true},
+    {IsOpusFile, CheckOggFile, MUS_OPUS, true},
 };
 
-// Whether the mixer may be given the file at all and, for a checked format,
-// the view it gets instead.
-bool MayGiveToMixer(int fd, const struct stat& info, std::optional<SoundView>& view)
+struct Recognised {
+    SoundView view;
+    Mix_MusicType decoder;
+    bool endsQuietly;
+};
+
+std::optional<Recognised> Recognise(int fd, long long fileSize, const std::function<bool()>& abandoned)
 {
-    unsigned char head[12];
+    unsigned char head[36];
     const ssize_t read = pread(fd, head, sizeof head, 0);
     const std::size_t length = read > 0 ? std::size_t(read) : 0;
-    if (info.st_size > kLargestWholeFile && !IsStreamedFormat(head, length)) return false;
     for (const CheckedFormat& format : kCheckedFormats) {
         if (!format.announces(head, length)) continue;
-        view = format.check(fd, info.st_size);
-        return view.has_value();
+        std::optional<SoundView> view = format.check(fd, fileSize, abandoned);
+        if (!view) return std::nullopt;
+        return Recognised{std::move(*view), format.decoder, format.endsQuietly};
     }
-    return true;
+    return std::nullopt;
 }
 
 // The file as the mixer sees it: the file itself or the checked view of it.
@@ -101,8 +103,9 @@ Sint64 SDLCALL SourceSize(SDL_RWops* ops)
 
 Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
 {
+    // Seeking costs nothing, so it never fails on purpose: a decoder that
+    // cannot seek back prints its complaint; a failed read ends it quietly.
     Source& source = SourceOf(ops);
-    if (source.opening && source.abandoned()) return SDL_SetError("a newer sound was asked for");
     Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? source.position : SourceSize(ops);
     if (base < 0 || (offset > 0 && base > INT64_MAX - offset) || base + offset < 0)
         return SDL_SetError("cannot seek in the sound file");
@@ -113,11 +116,15 @@ Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
 bool MayRead(Source& source, std::size_t bytes)
 {
     if (!source.opening) return true;
+    // A read that returns nothing without errno is the file's end, which some
+    // decoders look behind again and again.
     if (source.abandoned()) {
+        errno = ECANCELED;
         SDL_SetError("a newer sound was asked for");
         return false;
     }
     if (bytes > std::size_t(kOpeningReadLimit - source.readWhileOpening)) {
+        errno = EFBIG;
         SDL_SetError("not a sound file: probing it reads too much");
         return false;
     }
@@ -206,18 +213,20 @@ Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned)
     // Without blocking: a named pipe or a device node swapped in after the check cannot hang the thread.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    std::optional<SoundView> view;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !MayGiveToMixer(fd, info, view)) {
+    std::optional<Recognised> sound;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) sound = Recognise(fd, info.st_size, abandoned);
+    if (!sound) {
         close(fd);
         return nullptr;
     }
-    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(view));
+    if (!sound->endsQuietly) abandoned = [] { return false; };
+    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(sound->view));
     if (!ops) {
         close(fd);
         return nullptr;
     }
     Source& source = SourceOf(ops);
-    Mix_Music* music = Mix_LoadMUS_RW(ops, 1);  // closes ops when it fails, and later with the music
+    Mix_Music* music = Mix_LoadMUSType_RW(ops, sound->decoder, 1);  // closes ops when it fails, and later with the music
     if (music) source.opening = false;
     return music;
 }
