@@ -7,6 +7,7 @@
 #include "playengine.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "soundfile.h"
 #include "speech.h"
 #include "wavfile.h"
 #include "windowsurface.h"
@@ -361,6 +362,11 @@ const std::vector<UnplayableCase> kUnplayable = {
          return folder / "subfolder";
      }},
     {"device node", [](const fs::path&) { return fs::path("/dev/zero"); }},
+    // Taken for a tracker module by the mixer's guess, it crashed the module loader.
+    {"damaged Gravis patch",
+     [](const fs::path& folder) {
+         return WriteBytes(folder / "x.pat", std::string("GF1PATCH110\0ID#000002\0", 22) + std::string(108, '\0'));
+     }},
 };
 
 TEST_F(AudioOutputTest, UnplayableEntriesGiveTheAlert)
@@ -546,13 +552,14 @@ TEST_F(AudioOutputTest, NamedPipeDoesNotBlock)
     fs::remove(pipe);
 }
 
-TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
+TEST_F(AudioOutputTest, ShippedSoundsAllPlayAndSayNothing)
 {
     ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
     LoadSounds();
     EXPECT_GE(g_soundCount, 6);
     EXPECT_LE(g_soundCount, 10);
     std::set<std::string> formats;
+    testing::internal::CaptureStderr();
     for (std::int32_t i = 0; i < g_soundCount; ++i) {
         const std::string path = g_soundPaths[i];
         SCOPED_TRACE(path);
@@ -563,8 +570,27 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
         EXPECT_TRUE(Play(path));
         EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), kNotFound) << "silent";
     }
+    const OutputTap heardToTheEnd(Output());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(formats, (std::set<std::string>{".flac", ".mp3", ".ogg", ".wav"}));
     EXPECT_EQ(m_bells, 0);
+}
+
+// A newer press ends the opening of a file at its next read, whichever that is.
+TEST_F(AudioOutputTest, ShippedSoundsCutShortWhileOpeningSayNothing)
+{
+    ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
+    LoadSounds();
+    ASSERT_TRUE(WaitForSoundThread());  // the sound thread idles, so this one may use the mixer
+    testing::internal::CaptureStderr();
+    for (std::int32_t i = 0; i < g_soundCount; ++i) {
+        for (int reads = 0; reads < 64; ++reads) {
+            int asked = 0;
+            Mix_Music* music = OpenSoundFile(g_soundPaths[i], [&] { return ++asked > reads; });
+            if (music) Mix_FreeMusic(music);
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
