@@ -397,6 +397,7 @@ TEST_F(AudioOutputTest, LargeFilesPlayByTheirSignature)
 struct HugeCase {
     const char* label;
     std::string head;
+    off_t size = off_t(2) << 30;
 };
 
 const std::vector<HugeCase> kHugeSparse = {
@@ -404,14 +405,16 @@ const std::vector<HugeCase> kHugeSparse = {
     {"RIFF of no sound kind (taken for a tracker module)", "RIFF"},
     {"WAV with a 2 GB LIST chunk", std::string("RIFF\xf0\xff\xff\xff" "WAVE" "LIST\xf0\xff\xff\x7f", 20)},
     {"MP3 with a 256 MB ID3 tag", std::string("ID3\x04\x00\x00\x7f\x7f\x7f\x7f", 10)},
+    // Small enough for the mixer's module loader to read it whole.
+    {"MPEG layer II (taken for a tracker module)", std::string("\xff\xfd\x90\x00", 4), off_t(15) << 20},
 };
 
-void WriteSparse(const fs::path& path, const std::string& head)
+void WriteSparse(const fs::path& path, const std::string& head, off_t size)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, head.data(), head.size()), ssize_t(head.size()));
-    ASSERT_EQ(ftruncate(fd, off_t(2) << 30), 0);
+    ASSERT_EQ(ftruncate(fd, size), 0);
     close(fd);
 }
 
@@ -438,6 +441,16 @@ constexpr bool kAllocationsCostShadow = true;
 constexpr bool kAllocationsCostShadow = false;
 #endif
 
+// What the process has read so far, from files and pipes alike.
+std::int64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.rfind("rchar:", 0) == 0) return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
 void ResetPeakResident()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -451,7 +464,7 @@ TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
         SCOPED_TRACE(huge.label);
         fs::remove_all(room);
         fs::create_directories(room / "sounds");
-        WriteSparse(room / "sounds" / "huge", huge.head);
+        WriteSparse(room / "sounds" / "huge", huge.head, huge.size);
         ASSERT_EQ(chdir(room.c_str()), 0);
         ResetSoundCatalogue();
         LoadSounds();
@@ -459,6 +472,7 @@ TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
 
         ResetPeakResident();
         const std::int64_t before = ResidentBytes();
+        const std::int64_t readBefore = BytesRead();
         const int bells = m_bells;
         // Every press used to block for seconds; the best of three keeps a
         // busy machine's scheduling out of the bound of one frame.
@@ -471,6 +485,7 @@ TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
         EXPECT_LT(fastest, 16ms) << "a press waited on the file";
         ASSERT_TRUE(WaitForSoundThread(10s)) << "the sound thread is stuck on the file";
         ExpectAlert(bells);
+        EXPECT_LE(BytesRead() - readBefore, std::int64_t(1) << 20) << "a file that is no sound was read";
         if (!kAllocationsCostShadow) {
             EXPECT_LE(ResidentBytes() - before, std::int64_t(64) << 20);
         }
@@ -485,7 +500,7 @@ TEST_F(AudioOutputTest, NewestPressWinsOverFilesNotStartedYet)
     std::vector<fs::path> huge;
     for (std::size_t i = 0; i < kHugeSparse.size(); ++i) {
         huge.push_back(g_folder / ("huge" + std::to_string(i)));
-        WriteSparse(huge.back(), kHugeSparse[i].head);
+        WriteSparse(huge.back(), kHugeSparse[i].head, kHugeSparse[i].size);
     }
     // Alerts for the files dealt with before the tone came ring the display
     // bell, so the output holds nothing but the tone.
