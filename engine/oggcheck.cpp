@@ -59,7 +59,7 @@ Page ReadPage(const unsigned char* page, std::size_t bytes)
     if (segments == 0) return Page::Other;
     const std::size_t body = kPageHeaderBytes + segments;
     if (bytes < body) return Page::Other;
-    const std::size_t held = std::min(bytes - body, std::size_t(page[kPageHeaderBytes] == 255 ? 255 : page[kPageHeaderBytes]));
+    const std::size_t held = std::min<std::size_t>(bytes - body, page[kPageHeaderBytes]);
     const auto starts = [&](std::string_view magic) {
         const std::size_t compared = std::min(held, magic.size());
         return std::memcmp(page + body, magic.data(), compared) == 0 && held >= magic.size();

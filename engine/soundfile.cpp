@@ -70,14 +70,14 @@ std::optional<Recognised> Recognise(int fd, long long fileSize, const std::funct
     return std::nullopt;
 }
 
-// The file as the mixer sees it: the file itself or the checked view of it.
+// The file as the mixer sees it: the checked view of it.
 // Until the opening is over, reads are counted and checked against the limit
 // and against `abandoned`, so neither a huge file nor a newer press waits on a
 // probe that walks the whole file.
 struct Source {
     int fd;
     std::function<bool()> abandoned;
-    std::optional<SoundView> view;
+    SoundView view;
     std::atomic<bool> opening{true};
     long long readWhileOpening = 0;
     long long position = 0;
@@ -90,15 +90,13 @@ Source& SourceOf(SDL_RWops* ops)
 
 long long HeaderSize(const Source& source)
 {
-    return source.view ? static_cast<long long>(source.view->header.size()) : 0;
+    return static_cast<long long>(source.view.header.size());
 }
 
 Sint64 SDLCALL SourceSize(SDL_RWops* ops)
 {
     const Source& source = SourceOf(ops);
-    if (source.view) return HeaderSize(source) + source.view->dataBytes;
-    struct stat info;
-    return fstat(source.fd, &info) == 0 ? Sint64(info.st_size) : -1;
+    return HeaderSize(source) + source.view.dataBytes;
 }
 
 Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
@@ -136,7 +134,7 @@ std::size_t ReadHeader(Source& source, char* buffer, std::size_t wanted)
 {
     if (source.position >= HeaderSize(source)) return 0;
     const auto bytes = std::min<std::size_t>(wanted, std::size_t(HeaderSize(source) - source.position));
-    std::memcpy(buffer, source.view->header.data() + source.position, bytes);
+    std::memcpy(buffer, source.view.header.data() + source.position, bytes);
     source.position += static_cast<long long>(bytes);
     return bytes;
 }
@@ -145,14 +143,10 @@ std::size_t ReadFile(Source& source, char* buffer, std::size_t wanted)
 {
     std::size_t got = 0;
     while (got < wanted) {
-        long long at = source.position;
-        std::size_t most = wanted - got;
-        if (source.view) {
-            const long long intoData = source.position - HeaderSize(source);
-            if (intoData >= source.view->dataBytes) break;
-            at = source.view->dataOffset + intoData;
-            most = std::min<std::size_t>(most, std::size_t(source.view->dataBytes - intoData));
-        }
+        const long long intoData = source.position - HeaderSize(source);
+        if (intoData >= source.view.dataBytes) break;
+        const long long at = source.view.dataOffset + intoData;
+        const auto most = std::min<std::size_t>(wanted - got, std::size_t(source.view.dataBytes - intoData));
         const ssize_t n = pread(source.fd, buffer + got, most, off_t(at));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
@@ -169,7 +163,7 @@ std::size_t SDLCALL SourceRead(SDL_RWops* ops, void* buffer, std::size_t size, s
     if (count > SIZE_MAX / size || !MayRead(source, size * count)) return 0;
     const std::size_t wanted = size * count;
     char* bytes = static_cast<char*>(buffer);
-    const std::size_t fromHeader = source.view ? ReadHeader(source, bytes, wanted) : 0;
+    const std::size_t fromHeader = ReadHeader(source, bytes, wanted);
     const std::size_t got = fromHeader + ReadFile(source, bytes + fromHeader, wanted - fromHeader);
     if (source.opening) source.readWhileOpening += static_cast<long long>(got);
     return got / size;
@@ -190,7 +184,7 @@ int SDLCALL SourceClose(SDL_RWops* ops)
     return 0;
 }
 
-SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<SoundView> view)
+SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, SoundView view)
 {
     SDL_RWops* ops = SDL_AllocRW();
     if (!ops) return nullptr;
@@ -226,7 +220,8 @@ Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned)
         return nullptr;
     }
     Source& source = SourceOf(ops);
-    Mix_Music* music = Mix_LoadMUSType_RW(ops, sound->decoder, 1);  // closes ops when it fails, and later with the music
+    // Closes ops when it fails, and later with the music.
+    Mix_Music* music = Mix_LoadMUSType_RW(ops, sound->decoder, 1);
     if (music) source.opening = false;
     return music;
 }
