@@ -18,7 +18,8 @@ bool IsMp3File(const unsigned char* head, std::size_t length);
 // pread only: past every ID3v2 tag at the start and the zero bytes padding it
 // out, and short of the ID3v1, APE and Lyrics3 tags at the end. Returns the
 // view (an empty header, then those bytes of the file) when they start with an
-// MPEG layer III frame header (layers I and II are not MP3 to the mixer); otherwise the file is not a sound: nullopt.
+// MPEG layer III frame header (layers I and II are no MP3 to the mixer);
+// otherwise the file is not a sound: nullopt.
 std::optional<SoundView> CheckMp3File(int fd, long long fileSize);
 
 // A file has one or two tags at each end; past this the walk gives up.

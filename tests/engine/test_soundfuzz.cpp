@@ -3,9 +3,11 @@
 // a child process of its own (the sounddecode helper): whatever a file holds,
 // it plays or is refused, and never crashes or hangs the decoder.
 //
-// The fuzzed cases are made here from a seed, from the shipped sounds and from
-// WAV and AIFF files written on the spot (fuzzbases.h); nothing is stored. TAPSTORM_FUZZ_CASES and
+// The fuzzed cases are made here from a seed, from the shipped sounds, WAV and
+// AIFF files written on the spot and Vorbis and Opus files encoded on the spot
+// by SoX and opusenc (fuzzbases.h); nothing is stored. TAPSTORM_FUZZ_CASES and
 // TAPSTORM_FUZZ_SEED change the count and the seed (`make fuzz` runs many more).
+// Each format's outcomes are counted apart.
 
 #include "decodeoutcomes.h"
 #include "fuzzmutations.h"
