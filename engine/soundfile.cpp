@@ -149,6 +149,7 @@ std::size_t ReadFile(Source& source, char* buffer, std::size_t wanted)
         const auto most = std::min<std::size_t>(wanted - got, std::size_t(source.view.dataBytes - intoData));
         const ssize_t n = pread(source.fd, buffer + got, most, off_t(at));
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // the file shrank under the view: an error, not its end
         if (n <= 0) break;
         got += std::size_t(n);
         source.position += n;

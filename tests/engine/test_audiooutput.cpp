@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -606,6 +607,35 @@ TEST_F(AudioOutputTest, ShippedSoundsCutShortWhileOpeningSayNothing)
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A file cut short under the toy while its opening reads it: each shipped
+// sound, emptied before each of its opening's first 64 reads. Some decoders
+// look behind a file's end again and again for a page that is gone; the
+// opening must still end, and promptly.
+TEST_F(AudioOutputTest, FileEmptiedWhileOpeningEndsTheOpening)
+{
+    ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
+    LoadSounds();
+    ASSERT_TRUE(WaitForSoundThread());  // the sound thread idles, so this one may use the mixer
+    const fs::path copy = g_folder / "shrinking";
+    for (std::int32_t i = 0; i < g_soundCount; ++i) {
+        SCOPED_TRACE(g_soundPaths[i]);
+        for (int reads = 0; reads < 64; ++reads) {
+            fs::copy_file(g_soundPaths[i], copy, fs::copy_options::overwrite_existing);
+            auto ended = std::make_shared<std::promise<void>>();
+            std::thread([ended, copy, reads] {
+                int asked = 0;
+                Mix_Music* music = OpenSoundFile(copy.c_str(), [&] {
+                    if (asked++ == reads) fs::resize_file(copy, 0);
+                    return false;
+                });
+                if (music) Mix_FreeMusic(music);
+                ended->set_value();
+            }).detach();
+            ASSERT_EQ(ended->get_future().wait_for(10s), std::future_status::ready) << "emptied at read " << reads;
+        }
+    }
 }
 
 TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)
