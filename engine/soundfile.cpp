@@ -117,13 +117,13 @@ bool MayRead(Source& source, std::size_t bytes)
     // A read that returns nothing without errno is the file's end, which some
     // decoders look behind again and again.
     if (source.abandoned()) {
-        errno = ECANCELED;
         SDL_SetError("a newer sound was asked for");
+        errno = ECANCELED;
         return false;
     }
     if (bytes > std::size_t(kOpeningReadLimit - source.readWhileOpening)) {
-        errno = EFBIG;
         SDL_SetError("not a sound file: probing it reads too much");
+        errno = EFBIG;
         return false;
     }
     return true;
