@@ -631,6 +631,7 @@ TEST_F(AudioOutputTest, FileEmptiedWhileOpeningEndsTheOpening)
                     return false;
                 });
                 if (music) Mix_FreeMusic(music);
+                SDL_TLSCleanup();  // SDL's error text, kept for threads it did not make
                 ended->set_value();
             }).detach();
             ASSERT_EQ(ended->get_future().wait_for(10s), std::future_status::ready) << "emptied at read " << reads;
