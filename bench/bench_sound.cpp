@@ -63,6 +63,14 @@ void WriteSparse(const fs::path& path, const char* signature)
     close(fd);
 }
 
+// The shipped Ogg Vorbis file, then a hole up to 2 GB: the Ogg check reads all
+// of it, then the decoder's search for the last page gives up at the opening's read limit.
+void WriteSparseOgg(const fs::path& path)
+{
+    fs::copy_file(fs::path(TAPSTORM_SOURCE_DIR) / "sounds" / "chime.ogg", path);
+    fs::resize_file(path, std::uintmax_t(2) << 30);
+}
+
 // The shipped MP3 repeated end to end: a long stream of valid frames.
 void WriteLongMp3(const fs::path& path, int repeats)
 {
@@ -168,6 +176,11 @@ void BM_PlaySparseRiff2GB(benchmark::State& state)
     PlayOne(state, g_scratch / "sparse.wav", kThemeBell);
 }
 
+void BM_PlaySparseOgg2GB(benchmark::State& state)
+{
+    PlayOne(state, g_scratch / "sparse.ogg", kThemeBell);
+}
+
 void BM_LoadSounds10000(benchmark::State& state)
 {
     const fs::path room = g_scratch / "room-many";
@@ -197,6 +210,7 @@ BENCHMARK(BM_PlayMp3Long)->UseManualTime()->Iterations(300)->Unit(benchmark::kMi
 BENCHMARK(BM_PlayNotSound200MB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySparseMidi2GB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySparseRiff2GB)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySparseOgg2GB)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSounds10000)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -214,6 +228,7 @@ int main(int argc, char** argv)
     WriteNotSound(g_scratch / "huge.bin", 200);
     WriteSparse(g_scratch / "sparse.mid", "MThd");
     WriteSparse(g_scratch / "sparse.wav", "RIFF");
+    WriteSparseOgg(g_scratch / "sparse.ogg");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CloseAudioOutput();

@@ -23,9 +23,14 @@ struct Span {
     long long end;
 };
 
+// An MPEG audio frame header of layer III, the one layer the mixer decodes as
+// MP3, with a version, a bitrate and a rate that exist.
 bool IsFrameHeader(const unsigned char* bytes)
 {
-    return bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
+    const unsigned version = (bytes[1] >> 3) & 3u;
+    const unsigned bitrate = bytes[2] >> 4;
+    const unsigned rate = (bytes[2] >> 2) & 3u;
+    return bytes[0] == 0xFF && (bytes[1] & 0xE6) == 0xE2 && version != 1 && bitrate != 15 && rate != 3;
 }
 
 std::uint32_t LittleEndian32(const unsigned char* bytes)
@@ -102,14 +107,14 @@ bool SkipTrailingTags(int fd, Span& span)
 
 bool IsMp3File(const unsigned char* head, std::size_t length)
 {
-    return (length >= 3 && std::memcmp(head, "ID3", 3) == 0) || (length >= 2 && IsFrameHeader(head));
+    return (length >= 3 && std::memcmp(head, "ID3", 3) == 0) || (length >= 3 && IsFrameHeader(head));
 }
 
 std::optional<SoundView> CheckMp3File(int fd, long long fileSize)
 {
     Span span{0, fileSize};
     if (!SkipLeadingTags(fd, span) || !SkipTrailingTags(fd, span)) return std::nullopt;
-    unsigned char first[2];
+    unsigned char first[3];
     if (span.end - span.start < 4 || span.end - span.start > std::numeric_limits<std::uint32_t>::max() ||
         !ReadAt(fd, off_t(span.start), first, sizeof first) || !IsFrameHeader(first))
         return std::nullopt;

@@ -11,14 +11,15 @@
 #include <cstddef>
 #include <optional>
 
-// Whether the first bytes announce an MP3 file: an ID3v2 tag or an MPEG audio frame.
+// Whether the first bytes announce an MP3 file: an ID3v2 tag or an MPEG layer III frame.
 bool IsMp3File(const unsigned char* head, std::size_t length);
 
 // Finds the audio frames of the file open at fd, fileSize bytes long, with
 // pread only: past every ID3v2 tag at the start and the zero bytes padding it
 // out, and short of the ID3v1, APE and Lyrics3 tags at the end. Returns the
 // view (an empty header, then those bytes of the file) when they start with an
-// MPEG frame header; otherwise the file is not a sound: nullopt.
+// MPEG layer III frame header (layers I and II are no MP3 to the mixer);
+// otherwise the file is not a sound: nullopt.
 std::optional<SoundView> CheckMp3File(int fd, long long fileSize);
 
 // A file has one or two tags at each end; past this the walk gives up.

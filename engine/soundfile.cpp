@@ -4,6 +4,7 @@
 #include "aiffcheck.h"
 #include "flaccheck.h"
 #include "mp3check.h"
+#include "oggcheck.h"
 #include "wavcheck.h"
 
 #include <SDL.h>
@@ -22,60 +23,61 @@
 
 namespace {
 
-// The formats the mixer decodes as it plays announce themselves in their first
-// bytes, as the mixer itself tells them apart. Everything else it reads whole:
-// MIDI ("MThd") and, as its last guess, a tracker module.
-bool IsStreamedFormat(const unsigned char* head, std::size_t length)
-{
-    const auto starts = [&](const char* text, std::size_t at = 0) {
-        const std::size_t size = std::strlen(text);
-        return length >= at + size && std::memcmp(head + at, text, size) == 0;
-    };
-    if (starts("RIFF")) return starts("WAVE", 8);  // a RIFF file of any other kind is guessed a module
-    for (const char* signature : {"FORM", "OggS", "fLaC", "ID3"}) {
-        if (starts(signature)) return true;
-    }
-    return length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;  // an MPEG audio frame
-}
-
-// The formats whose readers in the mixer trust header fields that crash or
-// stall them: the mixer only ever gets the view their check rebuilds.
+// The formats the mixer is given, each recognised by its own signature and
+// checked before its own decoder is named for it: the mixer's guess would hand
+// anything it does not recognise to a tracker module loader.
 struct CheckedFormat {
     bool (*announces)(const unsigned char* head, std::size_t length);
-    std::optional<SoundView> (*check)(int fd, long long fileSize);
+    std::optional<SoundView> (*check)(int fd, long long fileSize, const std::function<bool()>& abandoned);
+    Mix_MusicType decoder;
+    // Whether the decoder ends quietly when a read fails while it opens the
+    // file. libmpg123 prints a complaint for it; its opening reads little anyway.
+    bool endsQuietly;
 };
 
-constexpr CheckedFormat kCheckedFormats[] = {
-    {IsWaveFile, CheckWaveFile},
-    {IsAiffFile, CheckAiffFile},
-    {IsFlacFile, CheckFlacFile},
-    {IsMp3File, CheckMp3File},
-};
-
-// Whether the mixer may be given the file at all and, for a checked format,
-// the view it gets instead.
-bool MayGiveToMixer(int fd, const struct stat& info, std::optional<SoundView>& view)
+template <std::optional<SoundView> (*Check)(int, long long)>
+std::optional<SoundView> CheckWhole(int fd, long long fileSize, const std::function<bool()>&)
 {
-    unsigned char head[12];
-    const ssize_t read = pread(fd, head, sizeof head, 0);
-    const std::size_t length = read > 0 ? std::size_t(read) : 0;
-    if (info.st_size > kLargestWholeFile && !IsStreamedFormat(head, length)) return false;
-    for (const CheckedFormat& format : kCheckedFormats) {
-        if (!format.announces(head, length)) continue;
-        view = format.check(fd, info.st_size);
-        return view.has_value();
-    }
-    return true;
+    return Check(fd, fileSize);
 }
 
-// The file as the mixer sees it: the file itself or the checked view of it.
+constexpr CheckedFormat kCheckedFormats[] = {
+    {IsWaveFile, CheckWhole<CheckWaveFile>, MUS_WAV, true},
+    {IsAiffFile, CheckWhole<CheckAiffFile>, MUS_WAV, true},  // the mixer's WAV reader reads AIFF too
+    {IsFlacFile, CheckWhole<CheckFlacFile>, MUS_FLAC, true},
+    {IsMp3File, CheckWhole<CheckMp3File>, MUS_MP3, false},
+    {IsVorbisFile, CheckOggFile, MUS_OGG, true},
+    {IsOpusFile, CheckOggFile, MUS_OPUS, true},
+};
+
+struct Recognised {
+    SoundView view;
+    Mix_MusicType decoder;
+    bool endsQuietly;
+};
+
+std::optional<Recognised> Recognise(int fd, long long fileSize, const std::function<bool()>& abandoned)
+{
+    unsigned char head[36];
+    const ssize_t read = pread(fd, head, sizeof head, 0);
+    const std::size_t length = read > 0 ? std::size_t(read) : 0;
+    for (const CheckedFormat& format : kCheckedFormats) {
+        if (!format.announces(head, length)) continue;
+        std::optional<SoundView> view = format.check(fd, fileSize, abandoned);
+        if (!view) return std::nullopt;
+        return Recognised{std::move(*view), format.decoder, format.endsQuietly};
+    }
+    return std::nullopt;
+}
+
+// The file as the mixer sees it: the checked view of it.
 // Until the opening is over, reads are counted and checked against the limit
 // and against `abandoned`, so neither a huge file nor a newer press waits on a
 // probe that walks the whole file.
 struct Source {
     int fd;
     std::function<bool()> abandoned;
-    std::optional<SoundView> view;
+    SoundView view;
     std::atomic<bool> opening{true};
     long long readWhileOpening = 0;
     long long position = 0;
@@ -88,21 +90,20 @@ Source& SourceOf(SDL_RWops* ops)
 
 long long HeaderSize(const Source& source)
 {
-    return source.view ? static_cast<long long>(source.view->header.size()) : 0;
+    return static_cast<long long>(source.view.header.size());
 }
 
 Sint64 SDLCALL SourceSize(SDL_RWops* ops)
 {
     const Source& source = SourceOf(ops);
-    if (source.view) return HeaderSize(source) + source.view->dataBytes;
-    struct stat info;
-    return fstat(source.fd, &info) == 0 ? Sint64(info.st_size) : -1;
+    return HeaderSize(source) + source.view.dataBytes;
 }
 
 Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
 {
+    // Seeking costs nothing, so it never fails on purpose: a decoder that
+    // cannot seek back prints its complaint; a failed read ends it quietly.
     Source& source = SourceOf(ops);
-    if (source.opening && source.abandoned()) return SDL_SetError("a newer sound was asked for");
     Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? source.position : SourceSize(ops);
     if (base < 0 || (offset > 0 && base > INT64_MAX - offset) || base + offset < 0)
         return SDL_SetError("cannot seek in the sound file");
@@ -113,12 +114,16 @@ Sint64 SDLCALL SourceSeek(SDL_RWops* ops, Sint64 offset, int whence)
 bool MayRead(Source& source, std::size_t bytes)
 {
     if (!source.opening) return true;
+    // A read that returns nothing without errno is the file's end, which some
+    // decoders look behind again and again.
     if (source.abandoned()) {
         SDL_SetError("a newer sound was asked for");
+        errno = ECANCELED;
         return false;
     }
     if (bytes > std::size_t(kOpeningReadLimit - source.readWhileOpening)) {
         SDL_SetError("not a sound file: probing it reads too much");
+        errno = EFBIG;
         return false;
     }
     return true;
@@ -129,7 +134,7 @@ std::size_t ReadHeader(Source& source, char* buffer, std::size_t wanted)
 {
     if (source.position >= HeaderSize(source)) return 0;
     const auto bytes = std::min<std::size_t>(wanted, std::size_t(HeaderSize(source) - source.position));
-    std::memcpy(buffer, source.view->header.data() + source.position, bytes);
+    std::memcpy(buffer, source.view.header.data() + source.position, bytes);
     source.position += static_cast<long long>(bytes);
     return bytes;
 }
@@ -138,16 +143,13 @@ std::size_t ReadFile(Source& source, char* buffer, std::size_t wanted)
 {
     std::size_t got = 0;
     while (got < wanted) {
-        long long at = source.position;
-        std::size_t most = wanted - got;
-        if (source.view) {
-            const long long intoData = source.position - HeaderSize(source);
-            if (intoData >= source.view->dataBytes) break;
-            at = source.view->dataOffset + intoData;
-            most = std::min<std::size_t>(most, std::size_t(source.view->dataBytes - intoData));
-        }
+        const long long intoData = source.position - HeaderSize(source);
+        if (intoData >= source.view.dataBytes) break;
+        const long long at = source.view.dataOffset + intoData;
+        const auto most = std::min<std::size_t>(wanted - got, std::size_t(source.view.dataBytes - intoData));
         const ssize_t n = pread(source.fd, buffer + got, most, off_t(at));
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // the file shrank under the view: an error, not its end
         if (n <= 0) break;
         got += std::size_t(n);
         source.position += n;
@@ -162,7 +164,7 @@ std::size_t SDLCALL SourceRead(SDL_RWops* ops, void* buffer, std::size_t size, s
     if (count > SIZE_MAX / size || !MayRead(source, size * count)) return 0;
     const std::size_t wanted = size * count;
     char* bytes = static_cast<char*>(buffer);
-    const std::size_t fromHeader = source.view ? ReadHeader(source, bytes, wanted) : 0;
+    const std::size_t fromHeader = ReadHeader(source, bytes, wanted);
     const std::size_t got = fromHeader + ReadFile(source, bytes + fromHeader, wanted - fromHeader);
     if (source.opening) source.readWhileOpening += static_cast<long long>(got);
     return got / size;
@@ -183,7 +185,7 @@ int SDLCALL SourceClose(SDL_RWops* ops)
     return 0;
 }
 
-SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, std::optional<SoundView> view)
+SDL_RWops* MakeSource(int fd, std::function<bool()> abandoned, SoundView view)
 {
     SDL_RWops* ops = SDL_AllocRW();
     if (!ops) return nullptr;
@@ -206,18 +208,21 @@ Mix_Music* OpenSoundFile(const char* path, std::function<bool()> abandoned)
     // Without blocking: a named pipe or a device node swapped in after the check cannot hang the thread.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    std::optional<SoundView> view;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !MayGiveToMixer(fd, info, view)) {
+    std::optional<Recognised> sound;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) sound = Recognise(fd, info.st_size, abandoned);
+    if (!sound) {
         close(fd);
         return nullptr;
     }
-    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(view));
+    if (!sound->endsQuietly) abandoned = [] { return false; };
+    SDL_RWops* ops = MakeSource(fd, std::move(abandoned), std::move(sound->view));
     if (!ops) {
         close(fd);
         return nullptr;
     }
     Source& source = SourceOf(ops);
-    Mix_Music* music = Mix_LoadMUS_RW(ops, 1);  // closes ops when it fails, and later with the music
+    // Closes ops when it fails, and later with the music.
+    Mix_Music* music = Mix_LoadMUSType_RW(ops, sound->decoder, 1);
     if (music) source.opening = false;
     return music;
 }

@@ -8,6 +8,7 @@
 #include "wavfile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -190,20 +191,65 @@ inline std::string Id3Tag()
     return std::string("ID3\x03\x00\x00", 6) + size + frames;
 }
 
-// The first pages of an Ogg Vorbis file hold its three headers, setup included.
-inline std::vector<Base> OtherBases()
+inline Base Shipped(const char* name, std::size_t window)
 {
-    const struct {
-        const char* name;
-        std::size_t window;
-    } shipped[] = {{"chime.ogg", 4096},    {"pop.ogg", 4096},    {"twinkle.ogg", 4096},
-                   {"bubbles.flac", 512}, {"whistle.mp3", 512}};
-    std::vector<Base> bases;
-    for (const auto& file : shipped) {
-        const std::string bytes = ReadWhole(std::filesystem::path(TAPSTORM_SOURCE_DIR) / "sounds" / file.name);
-        bases.push_back({file.name, bytes, std::min(file.window, bytes.size()), {}});
-    }
+    const std::string bytes = ReadWhole(std::filesystem::path(TAPSTORM_SOURCE_DIR) / "sounds" / name);
+    return {name, bytes, std::min(window, bytes.size()), {}};
+}
+
+inline std::vector<Base> FlacBases()
+{
+    return {Shipped("bubbles.flac", 512)};
+}
+
+inline std::vector<Base> Mp3Bases()
+{
+    Base whistle = Shipped("whistle.mp3", 512);
     const std::string tag = Id3Tag();
-    bases.push_back({"tagged.mp3", tag + bases.back().bytes, tag.size() + 64, {}});
+    Base tagged{"tagged.mp3", tag + whistle.bytes, tag.size() + 64, {}};
+    return {whistle, tagged};
+}
+
+// A tone encoded on the spot by `encoder` (a command line reading in.wav in
+// `room` and writing `name` there): SoX for Vorbis, opusenc for Opus. An
+// encoder that fails leaves an empty base, which the fuzzer reports as not playing.
+inline std::string Encoded(const std::filesystem::path& room, const std::string& name, const std::string& encoder)
+{
+    const std::filesystem::path source = room / "in.wav";
+    if (!std::filesystem::exists(source)) WriteWav(source, ToneFrames(440, 8000, kWavRate / 4));
+    const std::string command = "cd '" + room.string() + "' && " + encoder + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    return ReadWhole(room / name);
+}
+
+// The numbers of a stream's first header, which a single-segment first page
+// starts at byte 28: Vorbis's channels and rate; Opus's channels, pre-skip,
+// input rate and channel mapping.
+inline Base OggBase(const std::string& name, std::string bytes, bool opus)
+{
+    std::vector<Field> fields;
+    if (opus) {
+        fields = {{37, 1}, {38, 2}, {40, 4}, {46, 1}};
+    } else {
+        fields = {{39, 1}, {40, 4}, {56, 1}};
+    }
+    const std::size_t window = std::min<std::size_t>(opus ? 512 : 4096, bytes.size());
+    return {name, std::move(bytes), window, fields};
+}
+
+// The first pages of an Ogg Vorbis file hold its three headers, setup included.
+inline std::vector<Base> VorbisBases(const std::filesystem::path& room)
+{
+    std::vector<Base> bases = {Shipped("chime.ogg", 4096), Shipped("pop.ogg", 4096), Shipped("twinkle.ogg", 4096)};
+    bases.push_back(OggBase("stereo.ogg", Encoded(room, "stereo.ogg", "sox in.wav stereo.ogg"), false));
+    bases.push_back(OggBase("mono8k.ogg", Encoded(room, "mono8k.ogg", "sox in.wav -r 8000 -c 1 mono8k.ogg"), false));
     return bases;
+}
+
+inline std::vector<Base> OpusBases(const std::filesystem::path& room)
+{
+    return {
+        OggBase("stereo.opus", Encoded(room, "stereo.opus", "opusenc --quiet in.wav stereo.opus"), true),
+        OggBase("mono.opus", Encoded(room, "mono.opus", "opusenc --quiet --downmix-mono in.wav mono.opus"), true),
+    };
 }

@@ -7,6 +7,7 @@
 #include "playengine.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "soundfile.h"
 #include "speech.h"
 #include "wavfile.h"
 #include "windowsurface.h"
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -361,6 +363,11 @@ const std::vector<UnplayableCase> kUnplayable = {
          return folder / "subfolder";
      }},
     {"device node", [](const fs::path&) { return fs::path("/dev/zero"); }},
+    // Taken for a tracker module by the mixer's guess, it crashed the module loader.
+    {"damaged Gravis patch",
+     [](const fs::path& folder) {
+         return WriteBytes(folder / "x.pat", std::string("GF1PATCH110\0ID#000002\0", 22) + std::string(108, '\0'));
+     }},
 };
 
 TEST_F(AudioOutputTest, UnplayableEntriesGiveTheAlert)
@@ -391,6 +398,7 @@ TEST_F(AudioOutputTest, LargeFilesPlayByTheirSignature)
 struct HugeCase {
     const char* label;
     std::string head;
+    off_t size = off_t(2) << 30;
 };
 
 const std::vector<HugeCase> kHugeSparse = {
@@ -398,14 +406,16 @@ const std::vector<HugeCase> kHugeSparse = {
     {"RIFF of no sound kind (taken for a tracker module)", "RIFF"},
     {"WAV with a 2 GB LIST chunk", std::string("RIFF\xf0\xff\xff\xff" "WAVE" "LIST\xf0\xff\xff\x7f", 20)},
     {"MP3 with a 256 MB ID3 tag", std::string("ID3\x04\x00\x00\x7f\x7f\x7f\x7f", 10)},
+    // Small enough for the mixer's module loader to read it whole.
+    {"MPEG layer II (taken for a tracker module)", std::string("\xff\xfd\x90\x00", 4), off_t(15) << 20},
 };
 
-void WriteSparse(const fs::path& path, const std::string& head)
+void WriteSparse(const fs::path& path, const std::string& head, off_t size)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, head.data(), head.size()), ssize_t(head.size()));
-    ASSERT_EQ(ftruncate(fd, off_t(2) << 30), 0);
+    ASSERT_EQ(ftruncate(fd, size), 0);
     close(fd);
 }
 
@@ -432,6 +442,16 @@ constexpr bool kAllocationsCostShadow = true;
 constexpr bool kAllocationsCostShadow = false;
 #endif
 
+// What the process has read so far, from files and pipes alike.
+std::int64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.rfind("rchar:", 0) == 0) return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
 void ResetPeakResident()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -445,7 +465,7 @@ TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
         SCOPED_TRACE(huge.label);
         fs::remove_all(room);
         fs::create_directories(room / "sounds");
-        WriteSparse(room / "sounds" / "huge", huge.head);
+        WriteSparse(room / "sounds" / "huge", huge.head, huge.size);
         ASSERT_EQ(chdir(room.c_str()), 0);
         ResetSoundCatalogue();
         LoadSounds();
@@ -453,6 +473,7 @@ TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
 
         ResetPeakResident();
         const std::int64_t before = ResidentBytes();
+        const std::int64_t readBefore = BytesRead();
         const int bells = m_bells;
         // Every press used to block for seconds; the best of three keeps a
         // busy machine's scheduling out of the bound of one frame.
@@ -465,6 +486,7 @@ TEST_F(AudioOutputTest, HugeSparseFilesHoldUpNoPressAndFillNoMemory)
         EXPECT_LT(fastest, 16ms) << "a press waited on the file";
         ASSERT_TRUE(WaitForSoundThread(10s)) << "the sound thread is stuck on the file";
         ExpectAlert(bells);
+        EXPECT_LE(BytesRead() - readBefore, std::int64_t(1) << 20) << "a file that is no sound was read";
         if (!kAllocationsCostShadow) {
             EXPECT_LE(ResidentBytes() - before, std::int64_t(64) << 20);
         }
@@ -479,7 +501,7 @@ TEST_F(AudioOutputTest, NewestPressWinsOverFilesNotStartedYet)
     std::vector<fs::path> huge;
     for (std::size_t i = 0; i < kHugeSparse.size(); ++i) {
         huge.push_back(g_folder / ("huge" + std::to_string(i)));
-        WriteSparse(huge.back(), kHugeSparse[i].head);
+        WriteSparse(huge.back(), kHugeSparse[i].head, kHugeSparse[i].size);
     }
     // Alerts for the files dealt with before the tone came ring the display
     // bell, so the output holds nothing but the tone.
@@ -546,13 +568,14 @@ TEST_F(AudioOutputTest, NamedPipeDoesNotBlock)
     fs::remove(pipe);
 }
 
-TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
+TEST_F(AudioOutputTest, ShippedSoundsAllPlayAndSayNothing)
 {
     ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
     LoadSounds();
     EXPECT_GE(g_soundCount, 6);
     EXPECT_LE(g_soundCount, 10);
     std::set<std::string> formats;
+    testing::internal::CaptureStderr();
     for (std::int32_t i = 0; i < g_soundCount; ++i) {
         const std::string path = g_soundPaths[i];
         SCOPED_TRACE(path);
@@ -563,8 +586,57 @@ TEST_F(AudioOutputTest, ShippedSoundsAllPlay)
         EXPECT_TRUE(Play(path));
         EXPECT_NE(FirstAbove(tap.WaitForSound(1000), 1000), kNotFound) << "silent";
     }
+    const OutputTap heardToTheEnd(Output());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(formats, (std::set<std::string>{".flac", ".mp3", ".ogg", ".wav"}));
     EXPECT_EQ(m_bells, 0);
+}
+
+// A newer press ends the opening of a file at its next read, whichever that is.
+TEST_F(AudioOutputTest, ShippedSoundsCutShortWhileOpeningSayNothing)
+{
+    ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
+    LoadSounds();
+    ASSERT_TRUE(WaitForSoundThread());  // the sound thread idles, so this one may use the mixer
+    testing::internal::CaptureStderr();
+    for (std::int32_t i = 0; i < g_soundCount; ++i) {
+        for (int reads = 0; reads < 64; ++reads) {
+            int asked = 0;
+            Mix_Music* music = OpenSoundFile(g_soundPaths[i], [&] { return ++asked > reads; });
+            if (music) Mix_FreeMusic(music);
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A file cut short under the toy while its opening reads it: each shipped
+// sound, emptied before each of its opening's first 64 reads. Some decoders
+// look behind a file's end again and again for a page that is gone; the
+// opening must still end, and promptly.
+TEST_F(AudioOutputTest, FileEmptiedWhileOpeningEndsTheOpening)
+{
+    ASSERT_EQ(chdir(TAPSTORM_SOURCE_DIR), 0);
+    LoadSounds();
+    ASSERT_TRUE(WaitForSoundThread());  // the sound thread idles, so this one may use the mixer
+    const fs::path copy = g_folder / "shrinking";
+    for (std::int32_t i = 0; i < g_soundCount; ++i) {
+        SCOPED_TRACE(g_soundPaths[i]);
+        for (int reads = 0; reads < 64; ++reads) {
+            fs::copy_file(g_soundPaths[i], copy, fs::copy_options::overwrite_existing);
+            auto ended = std::make_shared<std::promise<void>>();
+            std::thread([ended, copy, reads] {
+                int asked = 0;
+                Mix_Music* music = OpenSoundFile(copy.c_str(), [&] {
+                    if (asked++ == reads) fs::resize_file(copy, 0);
+                    return false;
+                });
+                if (music) Mix_FreeMusic(music);
+                SDL_TLSCleanup();  // SDL's error text, kept for threads it did not make
+                ended->set_value();
+            }).detach();
+            ASSERT_EQ(ended->get_future().wait_for(10s), std::future_status::ready) << "emptied at read " << reads;
+        }
+    }
 }
 
 TEST_F(AudioOutputTest, OddByteNameIsPlayedExactly)

@@ -3,9 +3,11 @@
 // a child process of its own (the sounddecode helper): whatever a file holds,
 // it plays or is refused, and never crashes or hangs the decoder.
 //
-// The fuzzed cases are made here from a seed, from the shipped sounds and from
-// WAV and AIFF files written on the spot (fuzzbases.h); nothing is stored. TAPSTORM_FUZZ_CASES and
+// The fuzzed cases are made here from a seed, from the shipped sounds, WAV and
+// AIFF files written on the spot and Vorbis and Opus files encoded on the spot
+// by SoX and opusenc (fuzzbases.h); nothing is stored. TAPSTORM_FUZZ_CASES and
 // TAPSTORM_FUZZ_SEED change the count and the seed (`make fuzz` runs many more).
+// Each format's outcomes are counted apart.
 
 #include "decodeoutcomes.h"
 #include "fuzzmutations.h"
@@ -37,7 +39,7 @@ Case MakeCase(const fs::path& folder, int number, const Base& base, Random& rand
     std::string recipe = base.name;
     const std::size_t mutations = 1 + random.Below(3);
     for (std::size_t i = 0; i < mutations; ++i) recipe += "; " + Mutate(bytes, base, random);
-    if (base.name.ends_with(".ogg")) FixOggChecksums(bytes);
+    if (base.name.ends_with(".ogg") || base.name.ends_with(".opus")) FixOggChecksums(bytes);
     const fs::path file = folder / ("case" + std::to_string(number) + "-" + base.name);
     WriteWhole(file, bytes);
     return {file, recipe};
@@ -130,8 +132,48 @@ void EmptyTheFirstComment(std::string& bytes)
     for (std::size_t i = 0; i < 4; ++i) bytes[firstComment + i] = 0;
 }
 
+// Byte 40 of a Vorbis file whose first page has one segment starts the rate its first header claims.
+std::string WithVorbisRate(std::string bytes, std::uint32_t rate)
+{
+    Put(bytes, {40, 4}, rate, false);
+    FixOggChecksums(bytes);
+    return bytes;
+}
+
+// Every page of the stream moved to another serial number, as a second stream chained after a first.
+std::string WithSerial(std::string bytes, std::uint32_t serial)
+{
+    for (std::size_t at = bytes.find("OggS"); at != std::string::npos; at = bytes.find("OggS", at + 4))
+        Put(bytes, {at + 14, 4}, serial, false);
+    FixOggChecksums(bytes);
+    return bytes;
+}
+
+std::string MidiFile()
+{
+    const std::string events("\x00\x90\x3C\x64\x60\x80\x3C\x00\x00\xFF\x2F\x00", 12);
+    return "MThd" + BigEndian(6, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(96, 2) + "MTrk" +
+           BigEndian(events.size(), 4) + events;
+}
+
+// A four-channel tracker module: title, 31 empty samples, one pattern of one note.
+std::string ProTrackerModule()
+{
+    std::string bytes = std::string(20, 'm') + std::string(31 * 30, '\0');
+    bytes += std::string("\x01\x7F", 2) + std::string(128, '\0') + "M.K.";
+    std::string pattern(1024, '\0');
+    pattern[0] = 0x01;
+    pattern[1] = static_cast<char>(0xAC);
+    return bytes + pattern;
+}
+
 TEST_F(SoundFuzz, DamagedHeadersAreRefusedAndHealthyOnesPlay)
 {
+    const fs::path room = m_folder / "encoded";
+    fs::create_directories(room);
+    const std::string vorbis = Encoded(room, "tone.ogg", "sox in.wav tone.ogg");
+    const std::string layer2 = Encoded(room, "tone.mp2", "sox in.wav tone.mp2");
+    ASSERT_FALSE(vorbis.empty() || layer2.empty()) << "SoX could not encode";
     const std::string tone = ToneFrames(440, 8000, 4410);
     const std::string data = RiffChunk("data", tone);
     const std::string aiffSamples = SwapSampleBytes(tone);
@@ -180,6 +222,17 @@ TEST_F(SoundFuzz, DamagedHeadersAreRefusedAndHealthyOnesPlay)
         {"MP3 with an ID3 tag and an APE tag", TaggedMp3([](std::string& bytes) { bytes += ApeTag(); }), "played"},
         {"MP3 whose ID3 tag claims more than the file", TaggedMp3([](std::string& bytes) { bytes[6] = 0x7F; }),
          "refused"},
+        {"MPEG layer II", layer2, "refused"},
+        {"MPEG layer II behind an ID3 tag", Id3Tag() + layer2, "refused"},
+        {"damaged Gravis patch (SIGSEGV in the module loader)",
+         std::string("GF1PATCH110\0ID#000002\0", 22) + std::string(108, '\0'), "refused"},
+        {"MIDI", MidiFile(), "refused"},
+        {"tracker module", ProTrackerModule(), "refused"},
+        {"Vorbis claiming a rate of 1 Hz (played for hours)", WithVorbisRate(vorbis, 1), "refused"},
+        {"Vorbis claiming a rate of 1 Hz, chained after a healthy stream",
+         vorbis + WithSerial(WithVorbisRate(vorbis, 1), 0x44332211), "refused"},
+        {"Vorbis with two healthy chained streams", vorbis + WithSerial(vorbis, 0x44332211), "played"},
+        {"healthy Vorbis", vorbis, "played"},
     };
     std::vector<Case> files;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -197,48 +250,55 @@ TEST_F(SoundFuzz, NoHeaderMutationCrashesTheDecoder)
 {
     const auto count = static_cast<int>(FromEnvironment("TAPSTORM_FUZZ_CASES", kDefaultCases));
     const std::uint64_t seed = FromEnvironment("TAPSTORM_FUZZ_SEED", kDefaultSeed);
-    const std::vector<Base> wav = WavBases();
-    const std::vector<Base> aiff = AiffBases();
-    const std::vector<Base> others = OtherBases();
-    std::vector<Base> bases = wav;
-    bases.insert(bases.end(), aiff.begin(), aiff.end());
-    bases.insert(bases.end(), others.begin(), others.end());
+    const fs::path room = m_folder / "encoded";
+    fs::create_directories(room);
+    // The formats take turns, so each gets its share whatever its number of bases.
+    const std::vector<std::pair<std::string, std::vector<Base>>> byFormat = {
+        {"WAV", WavBases()},           {"AIFF", AiffBases()},         {"FLAC", FlacBases()},
+        {"MP3", Mp3Bases()},           {"Vorbis", VorbisBases(room)}, {"Opus", OpusBases(room)},
+    };
 
     // Every base as it is first: a base that does not play would fuzz nothing.
     std::vector<Case> cases;
-    for (const Base& base : bases) {
-        cases.push_back({m_folder / ("base-" + base.name), base.name});
-        WriteWhole(cases.back().file, base.bytes);
+    std::vector<std::string> formatOf;
+    for (const auto& [format, bases] : byFormat) {
+        for (const Base& base : bases) {
+            cases.push_back({m_folder / ("base-" + base.name), base.name});
+            formatOf.push_back(format);
+            WriteWhole(cases.back().file, base.bytes);
+        }
     }
     const std::size_t unmutated = cases.size();
-    // The formats take turns, so each gets its share whatever its number of bases.
-    const std::vector<std::vector<Base>> byFormat = {
-        wav, aiff, {others[0], others[1], others[2]}, {others[3]}, {others[4], others[5]}};
     Random random(seed);
     for (int i = 0; i < count; ++i) {
-        const std::vector<Base>& format = byFormat[std::size_t(i) % byFormat.size()];
-        cases.push_back(MakeCase(m_folder, i, format[random.Below(format.size())], random));
+        const auto& [format, bases] = byFormat[std::size_t(i) % byFormat.size()];
+        cases.push_back(MakeCase(m_folder, i, bases[random.Below(bases.size())], random));
+        formatOf.push_back(format);
     }
 
     const auto start = std::chrono::steady_clock::now();
     const auto outcomes = DecodeAll(TAPSTORM_SOUNDDECODE, cases);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
-    std::map<std::string, int> tally;
+    std::map<std::string, std::map<std::string, int>> tally;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto found = outcomes.find(cases[i].file.string());
         const std::string outcome = found != outcomes.end() ? found->second : "missing";
-        ++tally[outcome];
         if (i < unmutated) {
             EXPECT_EQ(outcome, "played") << cases[i].recipe;
-        } else {
-            EXPECT_TRUE(outcome == "played" || outcome == "refused")
-                << outcome << ": " << cases[i].file.filename() << " (" << cases[i].recipe << ")";
+            continue;
         }
+        ++tally[formatOf[i]][outcome];
+        EXPECT_TRUE(outcome == "played" || outcome == "refused")
+            << outcome << ": " << cases[i].file.filename() << " (" << cases[i].recipe << ")";
     }
-    std::cout << "fuzz: " << count << " cases, seed " << seed << ", decoded in " << took.count() << " s:";
-    for (const auto& [outcome, number] : tally) std::cout << " " << outcome << " " << number;
-    std::cout << " (the " << unmutated << " unmutated files included)\n";
+    std::cout << "fuzz: " << count << " cases, seed " << seed << ", decoded in " << took.count() << " s (and the "
+              << unmutated << " unmutated files)\n";
+    for (const auto& [format, outcomes] : tally) {
+        std::cout << "  " << format << ":";
+        for (const auto& [outcome, number] : outcomes) std::cout << " " << outcome << " " << number;
+        std::cout << "\n";
+    }
 }
 
 }  // namespace
