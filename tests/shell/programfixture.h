@@ -8,7 +8,9 @@
 #include "resources.h"
 #include "waitfor.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -188,6 +190,28 @@ protected:
         tool.start("xdotool", arguments);
         ASSERT_TRUE(tool.waitForFinished(5000));
         lastOutput = tool.readAllStandardOutput();
+    }
+
+    // Presses on the view until the program's sound device is open (the window
+    // may not take input at once): the keys, then a click in the middle. False
+    // when it never opens.
+    bool PressAndWaitForSound(const QStringList& keys = {})
+    {
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(program.processId());
+        const auto soundStarted = [&] {
+            for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile name(tasks + "/" + task + "/comm");
+                if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
+            }
+            return false;
+        };
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            for (const QString& key : keys) XDoTool({"key", key});
+            XDoTool({"mousemove", QString::number(screenSize.width() / 2),
+                     QString::number(screenSize.height() / 2), "click", "1"});
+            if (WaitFor(soundStarted, 500)) return true;
+        }
+        return false;
     }
 
     // The id of a window whose caption matches, once it is there (up to 10 s).

@@ -40,25 +40,6 @@ protected:
         ASSERT_FALSE(WaitForWindow("a.tap - Tapstorm").isEmpty()) << "no window";
     }
 
-    // Clicks on the view until the sound device is open (the window may not
-    // take input at once); false when it never opens.
-    bool PressAndWaitForSound()
-    {
-        const QString tasks = QStringLiteral("/proc/%1/task").arg(program.processId());
-        const auto soundStarted = [&] {
-            for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QFile name(tasks + "/" + task + "/comm");
-                if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
-            }
-            return false;
-        };
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            XDoTool({"mousemove", QString::number(screenSize.width() / 2),
-                     QString::number(screenSize.height() / 2), "click", "1"});
-            if (WaitFor(soundStarted, 500)) return true;
-        }
-        return false;
-    }
 
     QString openedFile;
 };

@@ -67,25 +67,6 @@ protected:
         return count;
     }
 
-    // Clicks on the view until the sound device is open; false when it never opens.
-    bool PressAndWaitForSound()
-    {
-        const QString tasks = QStringLiteral("/proc/%1/task").arg(program.processId());
-        const auto soundStarted = [&] {
-            for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QFile name(tasks + "/" + task + "/comm");
-                if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio")) return true;
-            }
-            return false;
-        };
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            XDoTool({"key", "a"});
-            XDoTool({"mousemove", QString::number(screenSize.width() / 2),
-                     QString::number(screenSize.height() / 2), "click", "1"});
-            if (WaitFor(soundStarted, 500)) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(SpeechData, CrashingOrBlockingDataNeverReachesTheToy)
@@ -131,7 +112,7 @@ TEST_F(SpeechData, CrashingOrBlockingDataNeverReachesTheToy)
             QTest::qWait(1500);
             EXPECT_EQ(HelpersLeft(), 1) << "the helper is not stuck";
         }
-        ASSERT_TRUE(PressAndWaitForSound()) << "presses play no sound";
+        ASSERT_TRUE(PressAndWaitForSound({"a"})) << "presses play no sound";
         EXPECT_EQ(program.state(), QProcess::Running) << "ended: " << read().toStdString();
 
         if (c.end == End::Signal) {
