@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A press through Qt's event path until the changed rectangle reaches the
 // backing store, and a burst of queued key-downs draining from the event queue.
+// BM_PressCopies counts the bytes each press copies on its way to the screen.
 
 #include "childlock/childlock.h"
 #include "childlock/lockwindow.h"
 #include "framework/systemmetrics.h"
+#include "playengine.h"
 #include "random.h"
 #include "tapstormview.h"
 
@@ -17,8 +19,10 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdint>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -208,6 +212,108 @@ BENCHMARK(BM_FirstPressesAfterSetUp)
     ->Args({3840, 2160, 500, 20})
     ->ArgNames({"width", "height", "settle_ms", "interval_ms"})
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// The kinds of press BM_PressCopies measures.
+enum class PressCase { SmallShape, FullShape, Glyph };
+
+// Seeds whose press, as the view draws it, is that case by that route (0: straight
+// on the window image, 1: on the canvas, then ORed onto the window image). A
+// small shape is a box at most a tenth of each dimension; a full-window shape a
+// box covering at least four fifths of each. Follows the order in which
+// ReactToPress draws its random numbers: kind, route, then the shape.
+std::vector<std::int32_t> PressSeeds(PressCase which, int route, int width, int height, std::size_t count)
+{
+    std::vector<std::int32_t> seeds;
+    for (std::int32_t seed = 1; seeds.size() < count; ++seed) {
+        SeedRandom(seed);
+        const ShapeKind kind = RandomShapeKind();
+        if (RandomCanvasRoute() != (route == 1)) continue;
+        if (which == PressCase::Glyph) {
+            if (kind == ShapeKind::Glyph) seeds.push_back(seed);
+            continue;
+        }
+        if (kind != ShapeKind::Box) continue;
+        const RECT box = RandomBox(width, height);
+        const long long w = box.right - box.left;
+        const long long h = box.bottom - box.top;
+        const bool small = w * 10 <= width && h * 10 <= height;
+        const bool full = w * 5 >= 4LL * width && h * 5 >= 4LL * height;
+        if (which == PressCase::SmallShape ? small : full) seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+// The bytes one press copies on its way to the screen, counted by the window
+// surface where the copies happen, for a small shape, a full-window shape and a
+// glyph, by either route: into the window image (from the canvas), from the
+// window image into Qt's backing store, and the painted region Qt hands on to
+// the display server (nothing reaches a server on the offscreen platform, but
+// the region is the same; run under Xvfb with QT_QPA_PLATFORM=xcb for the
+// server's part in the times). These figures depend only on the design, not on
+// the machine's load; the wall-clock p50/p90/p99 of the same presses (key event
+// to the paint's end, processEvents included) stand beside them. Every seed is
+// pressed once before the measured run, so glyphs are already rasterised.
+// Arguments: case (0 small shape, 1 full-window shape, 2 glyph), route, width, height.
+void BM_PressCopies(benchmark::State& state)
+{
+    constexpr std::size_t kSeeds = 16;
+    const auto which = static_cast<PressCase>(state.range(0));
+    const int route = static_cast<int>(state.range(1));
+    const int width = static_cast<int>(state.range(2));
+    const int height = static_cast<int>(state.range(3));
+    auto view = MakeView(width, height);
+    const RECT client = view->GetClientRect();
+    const std::vector<std::int32_t> seeds = PressSeeds(which, route, client.right, client.bottom, kSeeds);
+    auto press = [&](std::int32_t seed) {
+        SeedRandom(seed);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(view->Widget(), &key);
+        QApplication::processEvents();
+    };
+    for (std::int32_t seed : seeds) press(seed);
+    CWindowSurface::CopyCounts& copies = view->Surface()->Copies();
+    const CWindowSurface::CopyCounts before = copies;
+    std::vector<double> wall;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        press(seeds[next++ % seeds.size()]);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double presses = static_cast<double>(wall.size());
+    const double intoImage = static_cast<double>(copies.intoImage - before.intoImage) / presses;
+    const double toBackingStore = static_cast<double>(copies.toBackingStore - before.toBackingStore) / presses;
+    const double toServer = static_cast<double>(copies.toServer - before.toServer) / presses;
+    std::sort(wall.begin(), wall.end());
+    auto at = [&](double fraction) {
+        return wall[static_cast<std::size_t>(fraction * static_cast<double>(wall.size() - 1))];
+    };
+    state.counters["into_image_B"] = intoImage;
+    state.counters["to_backing_store_B"] = toBackingStore;
+    state.counters["to_server_B"] = toServer;
+    state.counters["copied_B"] = intoImage + toBackingStore + toServer;
+    // The same in full-window copies, to show whether any press copies more than its region.
+    state.counters["window_copies"] = (intoImage + toBackingStore + toServer) / static_cast<double>(CWindowSurface::BytesOf(client));
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p90_ms"] = at(0.9);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["rss_MB"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+    static const char* const kCaseNames[] = {"small shape", "full-window shape", "glyph"};
+    static const char* const kRouteNames[] = {"window", "canvas"};
+    state.SetLabel(std::string(kCaseNames[state.range(0)]) + " " + kRouteNames[route]);
+}
+
+void PressCopiesArguments(benchmark::internal::Benchmark* bench)
+{
+    for (auto [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}})
+        for (int which : {0, 1, 2})
+            for (int route : {0, 1}) bench->Args({which, route, width, height});
+}
+BENCHMARK(BM_PressCopies)
+    ->Apply(PressCopiesArguments)
+    ->ArgNames({"case", "route", "width", "height"})
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
 void BM_QueuedKeyBurst(benchmark::State& state)

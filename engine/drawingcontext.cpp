@@ -431,6 +431,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
             OrPixels(to, in, static_cast<std::size_t>(span));
         }
     }
+    if (m_kind == Kind::Window && m_surface) m_surface->Copies().intoImage += CWindowSurface::BytesOf(area);
     Drawn(area);
     return true;
 }

@@ -33,3 +33,9 @@ void CWindowSurface::Present(const RECT& changed) const
 {
     if (m_presenter && changed.right > changed.left && changed.bottom > changed.top) m_presenter(changed);
 }
+
+std::uint64_t CWindowSurface::BytesOf(const RECT& rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return 0;
+    return static_cast<std::uint64_t>(rect.right - rect.left) * static_cast<std::uint64_t>(rect.bottom - rect.top) * 4;
+}

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <functional>
 
 class CWindowSurface {
@@ -27,7 +28,20 @@ public:
     void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
     void Present(const RECT& changed) const;
 
+    // The bytes copied on the way from the drawing to the screen, counted where
+    // each copy happens (device pixels, 4 bytes each). Always on: one addition
+    // per copied rectangle. For benchmarks and tests.
+    struct CopyCounts {
+        std::uint64_t intoImage = 0;       // from another image (the canvas) into this image
+        std::uint64_t toBackingStore = 0;  // from this image into the toolkit's backing store
+        std::uint64_t toServer = 0;        // what the window's paints hand to the display server
+    };
+    CopyCounts& Copies() const { return m_copies; }
+
+    static std::uint64_t BytesOf(const RECT& rect);
+
 private:
     QImage m_image;
     Presenter m_presenter;
+    mutable CopyCounts m_copies;
 };

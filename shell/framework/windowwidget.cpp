@@ -57,14 +57,19 @@ void WindowWidget::Paint(QPaintEvent* event)
     m_owner->WindowProc(WM_PAINT, event);
     m_owner->ValidatePaintRegion();
 
-    const QImage& image = m_owner->Surface()->Image();
+    CWindowSurface* surface = m_owner->Surface();
+    const QImage& image = surface->Image();
+    CWindowSurface::CopyCounts& copies = surface->Copies();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& device : deviceRegion) {
+        // Qt flushes the painted region of the window to the display server after the paint.
+        copies.toServer += CWindowSurface::BytesOf(RectOf(device));
         const QRectF source = QRectF(device) & QRectF(image.rect());
         if (source.isEmpty()) continue;
         const QRectF target(source.x() / ratio, source.y() / ratio, source.width() / ratio,
                             source.height() / ratio);
         painter.drawImage(target, image, source);
+        copies.toBackingStore += CWindowSurface::BytesOf(RectOf(source.toAlignedRect()));
     }
 }
