@@ -3,6 +3,7 @@
 
 #include "soundcatalogue.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -122,6 +123,36 @@ TEST_F(PlayView, ThreePressesDrawWhatTheEnginePredicts)
     QCoreApplication::processEvents();
     EXPECT_EQ(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), reference.m_surface.Image())
         << "the screen shows the window's image";
+}
+
+// What Qt flushes to the display is the window image itself: presses reach the
+// backing store without a copy, and a resize hands the pixels back and forth intact.
+TEST_F(PlayView, PressesReachTheBackingStoreWithoutACopy)
+{
+    const auto shown = [this] {
+        const auto* store = static_cast<const QImage*>(Widget()->backingStore()->paintDevice());
+        return store->copy(QRect(QPoint(0, 0), ClientSize())).convertToFormat(QImage::Format_RGB32);
+    };
+    QCoreApplication::processEvents();
+    CReferenceEngine reference(client, screen);
+    SeedRandom(7);
+    reference.ReactToPress();
+    SeedRandom(7);
+    CWindowSurface::CopyCounts& copies = view.Surface()->Copies();
+    const CWindowSurface::CopyCounts before = copies;
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copies.toBackingStore, before.toBackingStore);
+    EXPECT_GT(copies.toServer, before.toServer);
+    EXPECT_LT(copies.toServer - before.toServer, CWindowSurface::BytesOf(view.GetClientRect())) << "only the change is flushed";
+    EXPECT_EQ(shown(), reference.m_surface.Image());
+
+    Widget()->resize(client + QSize(20, 10));
+    QCoreApplication::processEvents();
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), Image());
+    EXPECT_FALSE(AllPixels(Image(), kLightBlue));
 }
 
 TEST_F(PlayView, AnyChangeOfSizeRepaintsAllLightBlue)
