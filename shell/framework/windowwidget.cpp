@@ -25,11 +25,13 @@ WindowWidget::~WindowWidget()
     KeepOwnImage();
 }
 
-bool WindowWidget::MayMoveStore(QEvent::Type type)
+bool WindowWidget::MayMoveStore(const QWidget* widget, QEvent::Type type)
 {
     switch (type) {
-    case QEvent::Resize:
     case QEvent::Move:
+        // A window moving on the screen keeps its backing store.
+        return !widget->isWindow();
+    case QEvent::Resize:
     case QEvent::Hide:
     case QEvent::ParentAboutToChange:
     case QEvent::ParentChange:
@@ -45,7 +47,7 @@ bool WindowWidget::MayMoveStore(QEvent::Type type)
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (MayMoveStore(event->type())) KeepOwnImage();
+    if (watched->isWidgetType() && MayMoveStore(static_cast<QWidget*>(watched), event->type())) KeepOwnImage();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -60,7 +62,7 @@ void WindowWidget::KeepOwnImage()
 
 bool WindowWidget::event(QEvent* event)
 {
-    if (MayMoveStore(event->type()) ||
+    if (MayMoveStore(this, event->type()) ||
         (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()))
         KeepOwnImage();
     if (!m_owner) return QWidget::event(event);

@@ -45,7 +45,7 @@ private:
     void ShareStore(QImage& store, QPoint at);
     // Takes the pixels back from the backing store, if shared.
     void KeepOwnImage();
-    static bool MayMoveStore(QEvent::Type type);
+    static bool MayMoveStore(const QWidget* widget, QEvent::Type type);
     qreal Ratio() const { return devicePixelRatioF(); }
 
     QList<QPointer<QWidget>> m_watched;  // ancestors watched while shared
