@@ -47,6 +47,15 @@ void CWindowSurface::Share(QImage shared)
     m_shared = true;
 }
 
+void CWindowSurface::Drop()
+{
+    if (!m_shared) return;
+    m_shared = false;
+    QImage own(m_image.width(), m_image.height(), QImage::Format_RGB32);
+    if (!own.isNull()) own.fill(PixelFromColour(0));
+    m_image = std::move(own);
+}
+
 void CWindowSurface::Keep()
 {
     if (!m_shared) return;

@@ -46,6 +46,10 @@ public:
     // memory of the surface's own; Resize does that first.
     void Share(QImage shared);
     void Keep();
+    // Stops using shared memory that may already be gone, without reading it:
+    // a black image of the same size takes its place (the window is painted
+    // anew after the toolkit replaces its memory).
+    void Drop();
     bool IsShared() const { return m_shared; }
     static std::uint64_t BytesOf(const RECT& rect);
 

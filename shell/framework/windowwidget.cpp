@@ -51,13 +51,43 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void WindowWidget::KeepOwnImage()
+void WindowWidget::StopWatching()
 {
     for (const QPointer<QWidget>& ancestor : std::as_const(m_watched))
         if (ancestor) ancestor->removeEventFilter(this);
     m_watched.clear();
     m_sharedBits = nullptr;
+}
+
+void WindowWidget::KeepOwnImage()
+{
+    if (!SharedStoreIntact()) {
+        BeforeDrawing();
+        return;
+    }
+    StopWatching();
     if (m_owner) m_owner->Surface()->Keep();
+}
+
+bool WindowWidget::SharedStoreIntact() const
+{
+    if (!m_sharedBits) return true;
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return false;
+    const auto* image = static_cast<const QImage*>(device);
+    return image->constBits() == m_storeBits && image->bytesPerLine() == m_storeStride && image->size() == m_storeSize;
+}
+
+// Qt may replace its backing store without an event we can act on first (a
+// change of scale on the same screen): the old memory is gone then, so the
+// pixels are dropped rather than read, and the window is painted anew.
+void WindowWidget::BeforeDrawing()
+{
+    if (SharedStoreIntact()) return;
+    StopWatching();
+    if (m_owner) m_owner->Surface()->Drop();
+    update();
 }
 
 bool WindowWidget::event(QEvent* event)
@@ -148,6 +178,9 @@ void WindowWidget::ShareStore(QImage& store, QPoint at)
     surface->Copies().toBackingStore += CWindowSurface::BytesOf(surface->ClientRect());
     surface->Share(QImage(bits, own.width(), own.height(), store.bytesPerLine(), QImage::Format_RGB32));
     m_sharedBits = bits;
+    m_storeBits = store.constBits();
+    m_storeStride = store.bytesPerLine();
+    m_storeSize = store.size();
     for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         ancestor->installEventFilter(this);
         m_watched.append(ancestor);
@@ -157,6 +190,7 @@ void WindowWidget::ShareStore(QImage& store, QPoint at)
 
 void WindowWidget::Paint(QPaintEvent* event)
 {
+    BeforeDrawing();
     CWindowSurface* surface = m_owner->Surface();
     QPoint at;
     QImage* store = SharableStore(&at);

@@ -45,9 +45,17 @@ private:
     void ShareStore(QImage& store, QPoint at);
     // Takes the pixels back from the backing store, if shared.
     void KeepOwnImage();
+    void StopWatching();
+    // Whether the backing store still has the memory the pixels were shared in.
+    bool SharedStoreIntact() const;
+    void BeforeDrawing() override;
     static bool MayMoveStore(const QWidget* widget, QEvent::Type type);
     qreal Ratio() const { return devicePixelRatioF(); }
 
     QList<QPointer<QWidget>> m_watched;  // ancestors watched while shared
     const uchar* m_sharedBits = nullptr;
+    // The backing store image shared, as it was: a change means Qt replaced it.
+    const uchar* m_storeBits = nullptr;
+    qsizetype m_storeStride = 0;
+    QSize m_storeSize;
 };

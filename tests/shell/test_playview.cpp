@@ -155,6 +155,25 @@ TEST_F(PlayView, PressesReachTheBackingStoreWithoutACopy)
     EXPECT_FALSE(AllPixels(Image(), kLightBlue));
 }
 
+// Qt can replace its backing store without an event the view sees first (a
+// change of scale on the same screen): the next press must not draw into the
+// memory it let go of, and the next paint starts afresh.
+TEST_F(PlayView, ABackingStoreReplacedWithoutNoticeIsNotDrawnInto)
+{
+    QCoreApplication::processEvents();
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.Surface()->IsShared());
+    QBackingStore* store = Widget()->backingStore();
+    const QSize size = store->size();
+    store->resize(size + QSize(64, 64));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Widget(), Qt::Key_Space);
+    EXPECT_FALSE(view.Surface()->IsShared());
+    QCoreApplication::processEvents();
+    const auto* shown = static_cast<const QImage*>(store->paintDevice());
+    EXPECT_EQ(shown->copy(QRect(QPoint(0, 0), ClientSize())).convertToFormat(QImage::Format_RGB32), Image());
+}
+
 TEST_F(PlayView, AnyChangeOfSizeRepaintsAllLightBlue)
 {
     for (QSize size : {QSize(320, 200), QSize(320, 260), QSize(200, 260)}) {
