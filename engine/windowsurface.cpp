@@ -10,6 +10,7 @@ void CWindowSurface::Resize(int width, int height)
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (m_image.width() == width && m_image.height() == height) return;
+    Keep();
     QImage resized(width, height, QImage::Format_RGB32);
     if (resized.isNull()) {
         m_image = QImage();
@@ -38,4 +39,26 @@ std::uint64_t CWindowSurface::BytesOf(const RECT& rect)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return 0;
     return static_cast<std::uint64_t>(rect.right - rect.left) * static_cast<std::uint64_t>(rect.bottom - rect.top) * 4;
+}
+
+void CWindowSurface::Share(QImage shared)
+{
+    m_image = std::move(shared);
+    m_shared = true;
+}
+
+void CWindowSurface::Drop()
+{
+    if (!m_shared) return;
+    m_shared = false;
+    QImage own(m_image.width(), m_image.height(), QImage::Format_RGB32);
+    if (!own.isNull()) own.fill(PixelFromColour(0));
+    m_image = std::move(own);
+}
+
+void CWindowSurface::Keep()
+{
+    if (!m_shared) return;
+    m_shared = false;
+    m_image = m_image.copy();
 }

@@ -21,6 +21,7 @@ public:
     // (0, 0, width, height).
     RECT ClientRect() const;
 
+    // The pixels. While shared (see Share) they live in memory the surface does not own.
     QImage& Image() { return m_image; }
     const QImage& Image() const { return m_image; }
 
@@ -38,10 +39,23 @@ public:
     };
     CopyCounts& Copies() const { return m_copies; }
 
+    // Draws from now on straight in shared memory that the screen is shown
+    // from (the window's backing store): an image over that memory, of the
+    // surface's size and format, already holding the surface's pixels. The
+    // memory must stay valid until Keep, which copies the pixels back into
+    // memory of the surface's own; Resize does that first.
+    void Share(QImage shared);
+    void Keep();
+    // Stops using shared memory that may already be gone, without reading it:
+    // a black image of the same size takes its place (the window is painted
+    // anew after the toolkit replaces its memory).
+    void Drop();
+    bool IsShared() const { return m_shared; }
     static std::uint64_t BytesOf(const RECT& rect);
 
 private:
     QImage m_image;
     Presenter m_presenter;
     mutable CopyCounts m_copies;
+    bool m_shared = false;
 };

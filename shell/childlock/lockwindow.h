@@ -69,7 +69,7 @@ public:
 
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-    CWindowSurface* ReactionWindow() override { return Surface(); }
+    CWindowSurface* ReactionWindow() override { return DrawingSurface(); }
 
     void OnPaint();
     void OnPress();

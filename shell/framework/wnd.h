@@ -25,6 +25,8 @@ class WindowHost {
 public:
     virtual ~WindowHost() = default;
     virtual bool DefaultEvent(QEvent* event) = 0;
+    // Called before the window's surface is drawn on outside a paint.
+    virtual void BeforeDrawing() {}
     CWnd* m_owner = nullptr;
 };
 
@@ -45,6 +47,13 @@ public:
     // (0, 0, width, height) in device pixels.
     RECT GetClientRect() const { return m_surface.ClientRect(); }
     CWindowSurface* Surface() { return &m_surface; }
+    // The surface, made safe to draw on now (its pixels may live in memory the
+    // toolkit can take back).
+    CWindowSurface* DrawingSurface()
+    {
+        if (m_host) m_host->BeforeDrawing();
+        return &m_surface;
+    }
 
     // Marks the whole client area for repainting; the paint follows from the event loop.
     void Invalidate(bool erase = true);

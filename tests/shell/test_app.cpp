@@ -6,6 +6,7 @@
 #include "tapstormdoc.h"
 #include "tapstormview.h"
 
+#include <QBackingStore>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
@@ -129,6 +130,27 @@ TEST_F(App, StartsMaximizedUntitledAndLightBlue)
     EXPECT_EQ(image.pixel(0, 0), PixelFromColour(kBackgroundColour));
     EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), PixelFromColour(kBackgroundColour));
     EXPECT_EQ(boxes.size(), 0u);
+}
+
+// The view's pixels live in the frame's backing store: a repaint of the whole
+// frame (its background, menu bar and frame) leaves them as they were, and the
+// store shows them where the view sits.
+TEST_F(App, ARepaintOfTheWholeFrameKeepsTheDrawing)
+{
+    ASSERT_TRUE(Start());
+    QCoreApplication::processEvents();
+    const std::uint64_t copied = View()->Surface()->Copies().toBackingStore;
+    for (int i = 0; i < 5; ++i) Press();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View()->Surface()->Copies().toBackingStore, copied) << "presses are drawn in the store itself";
+    const QImage drawn = View()->Surface()->Image().copy();
+    Frame()->Widget()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View()->Surface()->Image(), drawn);
+    QWidget* view = View()->Widget();
+    const auto* store = static_cast<const QImage*>(view->backingStore()->paintDevice());
+    const QRect area(view->mapTo(view->window(), QPoint(0, 0)) * view->devicePixelRatio(), drawn.size());
+    EXPECT_EQ(store->copy(area).convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 // The menu bar is built from the menu resource (test_menus checks that), and

@@ -3,6 +3,7 @@
 
 #include "soundcatalogue.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -122,6 +123,55 @@ TEST_F(PlayView, ThreePressesDrawWhatTheEnginePredicts)
     QCoreApplication::processEvents();
     EXPECT_EQ(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), reference.m_surface.Image())
         << "the screen shows the window's image";
+}
+
+// What Qt flushes to the display is the window image itself: presses reach the
+// backing store without a copy, and a resize hands the pixels back and forth intact.
+TEST_F(PlayView, PressesReachTheBackingStoreWithoutACopy)
+{
+    const auto shown = [this] {
+        const auto* store = static_cast<const QImage*>(Widget()->backingStore()->paintDevice());
+        return store->copy(QRect(QPoint(0, 0), ClientSize())).convertToFormat(QImage::Format_RGB32);
+    };
+    QCoreApplication::processEvents();
+    CReferenceEngine reference(client, screen);
+    SeedRandom(7);
+    reference.ReactToPress();
+    SeedRandom(7);
+    CWindowSurface::CopyCounts& copies = view.Surface()->Copies();
+    const CWindowSurface::CopyCounts before = copies;
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copies.toBackingStore, before.toBackingStore);
+    EXPECT_GT(copies.toServer, before.toServer);
+    EXPECT_LT(copies.toServer - before.toServer, CWindowSurface::BytesOf(view.GetClientRect())) << "only the change is flushed";
+    EXPECT_EQ(shown(), reference.m_surface.Image());
+
+    Widget()->resize(client + QSize(20, 10));
+    QCoreApplication::processEvents();
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), Image());
+    EXPECT_FALSE(AllPixels(Image(), kLightBlue));
+}
+
+// Qt can replace its backing store without an event the view sees first (a
+// change of scale on the same screen): the next press must not draw into the
+// memory it let go of, and the next paint starts afresh.
+TEST_F(PlayView, ABackingStoreReplacedWithoutNoticeIsNotDrawnInto)
+{
+    QCoreApplication::processEvents();
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.Surface()->IsShared());
+    QBackingStore* store = Widget()->backingStore();
+    const QSize size = store->size();
+    store->resize(size + QSize(64, 64));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Widget(), Qt::Key_Space);
+    EXPECT_FALSE(view.Surface()->IsShared());
+    QCoreApplication::processEvents();
+    const auto* shown = static_cast<const QImage*>(store->paintDevice());
+    EXPECT_EQ(shown->copy(QRect(QPoint(0, 0), ClientSize())).convertToFormat(QImage::Format_RGB32), Image());
 }
 
 TEST_F(PlayView, AnyChangeOfSizeRepaintsAllLightBlue)
