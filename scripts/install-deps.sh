@@ -12,9 +12,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-urw-base35 fontconfig
   sound-theme-freedesktop
-  xvfb xdotool x11-apps x11-utils libx11-dev
+  xvfb xdotool x11-apps x11-utils libx11-dev libxtst-dev xterm
   sox libsox-fmt-all
-  openbox wmctrl x11-xserver-utils libxcb1-dev xauth
+  openbox wmctrl x11-xserver-utils libxcb1-dev libxcb-xinput-dev xauth
   sway cage xwayland wtype grim qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev
   dbus
   dpkg-dev fakeroot lintian desktop-file-utils appstream scdoc librsvg2-bin netpbm

@@ -3,6 +3,7 @@
 
 #include "aboutdlg.h"
 #include "childlock/childlock.h"
+#include "childlock/watcherlink.h"
 #include "framework/doctemplate.h"
 #include "framework/framewnd.h"
 #include "mainframe.h"
@@ -42,6 +43,8 @@ CTapstormApp::~CTapstormApp() = default;
 
 bool CTapstormApp::InitInstance()
 {
+    // First: a crash from here on leaves what this toy shows held by its watcher.
+    m_watcher = CWatcherLink::ForThisProcess([this] { OnEndSignal(); });
     SetRegistryKey(kSettingsOrganisation);
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, CTapstormDoc::RuntimeClass(), CMainFrame::RuntimeClass(),
@@ -49,6 +52,11 @@ bool CTapstormApp::InitInstance()
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     m_options = WithCommandLine(ReadStoredOptions(*this), commandLine);
+    // The toy kept stopping: a sound file or the speech is the likeliest cause.
+    if (SafeMode()) {
+        m_options.sound = false;
+        m_options.speak = false;
+    }
     if (!ProcessShellCommand(commandLine)) return false;
     ApplyOptions();
     if (commandLine.m_childLock) {
@@ -63,7 +71,14 @@ bool CTapstormApp::InitInstance()
 int CTapstormApp::ExitInstance()
 {
     m_childLock.reset();
-    return CWinApp::ExitInstance();
+    const int status = CWinApp::ExitInstance();
+    m_watcher.reset();
+    return status;
+}
+
+bool CTapstormApp::SafeMode() const
+{
+    return m_watcher && m_watcher->SafeMode();
 }
 
 void CTapstormApp::OnAppAbout()
@@ -109,7 +124,8 @@ void CTapstormApp::StartChildLock(bool exitAtEnd)
     if (m_childLock || !m_pMainWnd) return;
     m_childLock = std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); },
                                                LockTimingsFromEnvironment(), m_childLockClock);
-    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options));
+    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options, SafeMode()));
+    m_childLock->SetWatcherLink(m_watcher.get());
     m_pMainWnd->ShowWindow(SW_HIDE);
     m_childLock->Start();
 }

@@ -33,8 +33,10 @@ public:
     void OnButtonPress();
 
     // The keys found down when the lock gained the keyboard: they count as
-    // down until they are released, and replace whatever was known.
-    void SetKeysDown(const std::vector<std::uint32_t>& scanCodes);
+    // down until they are released, and replace whatever was known. With
+    // holdFromNow (a lock started again after a crash, while the grown-up may
+    // have been holding the chord all along) the four found down alone start the hold.
+    void SetKeysDown(const std::vector<std::uint32_t>& scanCodes, bool holdFromNow = false);
     // The keyboard went elsewhere (focus or grab lost): releases may never
     // arrive, so no key counts as down and any hold starts over.
     void ForgetKeys();
