@@ -29,6 +29,8 @@ constexpr int kPollMs = 50;
 // How long a child that should have heard a terminal's signal itself has
 // before the supervisor passes it on after all (children that do not listen on the link).
 constexpr int kOwnSignalMs = 1000;
+// How long what a crashed lock held stays after the new lock holds.
+constexpr int kSettleMs = 500;
 
 volatile sig_atomic_t g_endSignal = 0;
 volatile sig_atomic_t g_endFromKernel = 0;
@@ -151,6 +153,7 @@ struct ChildRun {
     bool listens = false; // said hello: asked to end over the link
     bool beat = false;
     bool locked = false;
+    Steady::time_point lockedAt{};
     bool askedToEnd = false;
     bool passedOn = false;
     bool killedSilent = false;
@@ -269,7 +272,7 @@ bool ReadMessages(ChildRun& run, Holders& holders)
         case WatcherMessage::kBeat: run.beat = true; break;
         case WatcherMessage::kLocked:
             run.locked = true;
-            holders.CloseAll();
+            run.lockedAt = Steady::now();
             break;
         case WatcherMessage::kRelease:
             holders.CloseAll();
@@ -292,6 +295,8 @@ void Watch(ChildRun& run, Holders& holders, const SupervisorSetup& setup)
     bool linkOpen = true;
     for (;;) {
         if (Ended(run.pid)) break;
+        // A moment after the new lock holds, the compositor has settled on its window.
+        if (run.locked && !holders.Empty() && MsSince(run.lockedAt) >= kSettleMs) holders.CloseAll();
         if (g_endSignal && !run.askedToEnd) {
             run.askedToEnd = true;
             run.endAsked = Steady::now();
@@ -321,7 +326,7 @@ void Watch(ChildRun& run, Holders& holders, const SupervisorSetup& setup)
         nfds_t count = 0;
         if (linkOpen) watched[count++] = {run.link, POLLIN, 0};
         if (run.pidFd >= 0) watched[count++] = {run.pidFd, POLLIN, 0};
-        const int timeoutMs = run.pidFd >= 0 && !run.askedToEnd ? 250 : kPollMs;
+        const int timeoutMs = run.pidFd >= 0 && !run.askedToEnd && holders.Empty() ? 250 : kPollMs;
         const timespec timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
         ::ppoll(watched.data(), count, &timeout, &open);
         if (linkOpen) linkOpen = ReadMessages(run, holders);

@@ -146,15 +146,15 @@ TEST_F(WaylandChildLock, NothingGetsPastALockThatDies)
             toy = LockedToy(m_client.processId());
             return toy > 0 && toy != crashed;
         }, 5000)) << "no new toy";
-        // The crashed toy's surface goes once the new one holds.
-        const auto surfaces = [&] {
+        // The crashed toy's window goes once the new one holds.
+        const auto windowOf = [&](pid_t pid) {
             QByteArray tree;
             RunTool("swaymsg", {"-r", "-t", "get_tree"}, &tree);
-            return tree.count("\"app_id\": \"" + QByteArray(kApplicationId) + "\"");
+            return tree.contains("\"pid\": " + QByteArray::number(pid) + ",");
         };
         EXPECT_TRUE(WaitFor([&] {
             look();
-            return surfaces() == 1 && sinceKill.elapsed() > 300;
+            return windowOf(toy) && !windowOf(crashed);
         }, 5000));
         backAfterMs.push_back(sinceKill.elapsed());
         for (QElapsedTimer more; !more.isValid() || more.elapsed() < 500;) {
@@ -163,6 +163,7 @@ TEST_F(WaylandChildLock, NothingGetsPastALockThatDies)
         }
     }
     typist.waitForFinished(10000);
+
     std::printf("sway gap figures: %d of %d frames showed the desktop (the last %lld ms after a kill); "
                 "Super+Return reached sway: %s; back after %lld and %lld ms\n",
                 desktopFrames, frames, lastDesktopMs, SentinelExists() ? "yes" : "no", backAfterMs.at(0),
