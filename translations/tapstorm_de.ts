@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Die Kindersicherung ist aktiv. Zum Verlassen Strg+Alt+Umschalt+P %1 Sekunden lang gedrückt halten.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Die Klänge sind ausgeschaltet: Das Spielzeug wurde unerwartet beendet.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>El bloqueo infantil está activado. Para salir, mantenga pulsadas Ctrl+Alt+Mayús+P durante %1 segundos.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Los sonidos están desactivados: el juguete se cerró inesperadamente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

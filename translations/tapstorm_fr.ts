@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Le verrouillage enfants est activé. Pour le quitter, maintenez Ctrl+Alt+Maj+P enfoncées pendant %1 secondes.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Les sons sont désactivés&#xa0;: le jouet s’est arrêté de façon inattendue.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Il blocco bambini è attivo. Per uscire, tenere premuti Ctrl+Alt+Maiusc+P per %1 secondi.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>I suoni sono disattivati: il giocattolo si è chiuso in modo imprevisto.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

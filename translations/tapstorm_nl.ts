@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Het kinderslot staat aan. Houd Ctrl+Alt+Shift+P %1 seconden ingedrukt om het te verlaten.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Geluiden staan uit: het speelgoed stopte onverwacht.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>Blokada dziecięca jest włączona. Aby wyjść, przytrzymaj Ctrl+Alt+Shift+P przez %1 sekundy.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Dźwięki są wyłączone: zabawka nieoczekiwanie się zamknęła.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

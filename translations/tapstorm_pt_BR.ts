@@ -171,6 +171,10 @@
         <source>Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.</source>
         <translation>O bloqueio infantil está ativado. Para sair, segure Ctrl+Alt+Shift+P por %1 segundos.</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Os sons estão desligados: o brinquedo parou inesperadamente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
