@@ -415,6 +415,56 @@ TEST_F(ChildLockX11, NothingGetsPastALockThatDies)
     terminal.waitForFinished(3000);
 }
 
+// The way out works through a restart: the chord held while the lock dies
+// ends the new lock once it has been held long enough there.
+TEST_F(ChildLockX11, TheChordHeldThroughARestartStillEndsTheLock)
+{
+    const rlimit noCoreDumps{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCoreDumps), 0);
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const pid_t toy = LockedToy();
+    ASSERT_GT(toy, 0);
+    XDoTool({"keydown", "ctrl", "alt", "shift", "p"});
+    QThread::msleep(500);
+    ASSERT_EQ(::kill(toy, SIGKILL), 0);
+    EXPECT_TRUE(program.waitForFinished(8000)) << "the chord held through the restart did not end the lock";
+    XDoTool({"keyup", "p", "shift", "alt", "ctrl"});
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    errors = program.readAllStandardError();
+    EXPECT_EQ(errors.count("starting it again"), 1) << errors.toStdString();
+}
+
+// A lock that stops answering (stopped here; a deadlock in real life) is
+// started again within a few seconds, and nothing gets past meanwhile.
+TEST_F(ChildLockX11, ALockThatStopsAnsweringIsStartedAgain)
+{
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const pid_t toy = LockedToy();
+    ASSERT_GT(toy, 0);
+    ASSERT_EQ(::kill(toy, SIGSTOP), 0);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(WaitFor([&] {
+        const pid_t next = LockedToy();
+        return next > 0 && next != toy && !LockWindowOf(next).isEmpty() && LockWindowOf(toy).isEmpty();
+    }, 10000)) << "the stopped lock was not replaced";
+    std::printf("a stopped lock was replaced after %lld ms\n", timer.elapsed());
+    EXPECT_TRUE(GrabsHeldByProgram());
+    XDoTool({"key", "super+Return"});
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
+    EXPECT_TRUE(IsGone(toy));
+    errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("stopped answering; starting it again")) << errors.toStdString();
+}
+
 // An end signal to the supervisor ends the toy as it ends a toy on its own, and
 // nothing starts again.
 TEST_F(ChildLockX11, EndSignalsToTheSupervisorEndTheLock)
