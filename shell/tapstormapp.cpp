@@ -76,6 +76,13 @@ int CTapstormApp::ExitInstance()
     return status;
 }
 
+void CTapstormApp::AbandonWindows()
+{
+    static_cast<void>(m_childLock.release());
+    static_cast<void>(m_watcher.release());
+    CWinApp::AbandonWindows();
+}
+
 bool CTapstormApp::SafeMode() const
 {
     return m_watcher && m_watcher->SafeMode();

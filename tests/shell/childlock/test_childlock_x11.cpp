@@ -465,6 +465,62 @@ TEST_F(ChildLockX11, ALockThatStopsAnsweringIsStartedAgain)
     EXPECT_TRUE(errors.contains("stopped answering; starting it again")) << errors.toStdString();
 }
 
+// A broken display connection (xkill on the lock window) ends the toy in
+// order, with status 1; the display lives, so the lock is started again.
+TEST_F(ChildLockX11, ABrokenConnectionEndsTheToyInOrderAndTheLockComesBack)
+{
+    if (QStandardPaths::findExecutable("xkill").isEmpty()) GTEST_SKIP() << "xkill is needed";
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const pid_t toy = LockedToy();
+    const QString window = LockWindowOf(toy);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(Run("xkill", {"-id", window}));
+    ASSERT_TRUE(WaitFor([&] {
+        const pid_t next = LockedToy();
+        return next > 0 && next != toy && !LockWindowOf(next).isEmpty() && GrabsHeldByProgram();
+    }, 5000)) << "no new lock";
+    errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("the child lock ended with status 1; starting it again")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("killed by signal")) << errors.toStdString();
+}
+
+// With the X server gone nothing can be locked: the watcher ends at once, in one line.
+TEST_F(ChildLockX11, WithTheDisplayGoneTheWatcherEnds)
+{
+    StartServer(kScreen);
+    StartLocked();
+    // The lock is up (its window holds the grabs, which it then tells the watcher).
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram() && !LockWindowOf(LockedToy()).isEmpty(); }, 5000));
+    QThread::msleep(200);
+    KillServer();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    errors = program.readAllStandardError();
+    EXPECT_EQ(errors.count("tapstorm: the display is gone; not starting the child lock again\n"), 1)
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains("starting it again;")) << errors.toStdString();
+}
+
+// A file that cannot be opened stops the toy before its lock is up: said
+// once, in one message box, and the status passed on.
+TEST_F(ChildLockX11, AToyThatCouldNotStartIsNotStartedAgain)
+{
+    StartServer(kScreen);
+    StartWindowManager();
+    StartProgram({"--child-lock", "no-such-file.tap"}, {kShortTimings});
+    ASSERT_NE(FindWindow("^Tapstorm$"), 0ul) << "no message box";
+    XDoTool({"search", "--sync", "--onlyvisible", "--name", "^Tapstorm$", "windowactivate", "--sync", "key",
+             "Return"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_NE(program.exitCode(), 0);
+    errors = program.readAllStandardError();
+    EXPECT_FALSE(errors.contains("starting it again")) << errors.toStdString();
+}
+
 // An end signal to the supervisor ends the toy as it ends a toy on its own, and
 // nothing starts again.
 TEST_F(ChildLockX11, EndSignalsToTheSupervisorEndTheLock)
