@@ -12,9 +12,9 @@
 #include "x11grab.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
