@@ -39,7 +39,16 @@ const CMessageMap* CTapstormApp::GetThisMessageMap()
 }
 
 CTapstormApp::CTapstormApp() : m_childLockClock(&SteadyMilliseconds) {}
-CTapstormApp::~CTapstormApp() = default;
+CTapstormApp::~CTapstormApp()
+{
+    // A lock still here with the windows abandoned: the process ends from
+    // inside Qt (a lost display), where destroying its windows would crash
+    // instead of ending in order.
+    if (m_childLock && !m_pMainWnd) {
+        static_cast<void>(m_childLock.release());
+        static_cast<void>(m_watcher.release());
+    }
+}
 
 bool CTapstormApp::InitInstance()
 {
@@ -76,12 +85,6 @@ int CTapstormApp::ExitInstance()
     return status;
 }
 
-void CTapstormApp::AbandonWindows()
-{
-    static_cast<void>(m_childLock.release());
-    static_cast<void>(m_watcher.release());
-    CWinApp::AbandonWindows();
-}
 
 bool CTapstormApp::SafeMode() const
 {

@@ -22,7 +22,6 @@ public:
     int ExitInstance() override;
     // The lock's windows too: a lost display ends the toy from inside Qt,
     // where destroying them would crash instead of ending in order.
-    void AbandonWindows() override;
 
     void OnAppAbout();
     // Locks the running program; the chord brings back the maximized frame.

@@ -38,7 +38,7 @@ public:
     void OnEndSignal();
     // Lets go of the document, frame and view without destroying them, for a
     // process that ends without its event loop returning (a lost display).
-    virtual void AbandonWindows();
+    void AbandonWindows();
 
     // Names the settings store: organisation key, then the application's title.
     void SetRegistryKey(const QString& key);
