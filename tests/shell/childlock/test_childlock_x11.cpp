@@ -209,9 +209,11 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
         QElapsedTimer timer;
         timer.start();
         ASSERT_EQ(::kill(crashed, signal), 0);
+        // The new toy's window, not the crashed one's still held by the watcher.
         const auto lockedAgain = [&] {
             const pid_t toy = LockedToy();
-            return toy > 0 && toy != crashed && GrabsHeldByProgram() && Covered();
+            return toy > 0 && toy != crashed && !LockWindowOf(toy).isEmpty() && LockWindowOf(crashed).isEmpty() &&
+                   GrabsHeldByProgram() && Covered();
         };
         ASSERT_TRUE(WaitFor(lockedAgain, 5000)) << "no new lock";
         EXPECT_LE(timer.elapsed(), 1000) << "locked again after " << timer.elapsed() << " ms";
