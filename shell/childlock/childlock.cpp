@@ -90,10 +90,11 @@ void CChildLock::Start()
     m_facts.optionsNote = m_optionsNote;
     if (m_facts.session == LockFacts::Session::Wayland) m_waylandKeys = std::make_unique<CWaylandKeysDown>();
     m_chordCarriesOver = m_watcher && m_watcher->Restarted();
-    // The keyboard and pointer are held before any window shows: nothing
-    // reaches the desktop while the windows appear. When a crashed lock's
-    // grabs are still held, they are taken over once a window is up.
-    if (m_facts.session == LockFacts::Session::X11) m_rootGrab = GrabKeyboardAndPointerOnRoot() == GrabResult::Held;
+    // Under the watcher the keyboard and pointer are held before any window
+    // shows: nothing reaches the desktop while the windows appear. When a
+    // crashed lock's grabs are still held, they are taken over once a window is up.
+    if (m_facts.session == LockFacts::Session::X11 && m_watcher)
+        m_rootGrab = GrabKeyboardAndPointerOnRoot() == GrabResult::Held;
     AskForScreenOn();
     AskForPowerKeys();
     if (m_facts.ownSession) {
