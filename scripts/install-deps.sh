@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-urw-base35 fontconfig
   sound-theme-freedesktop
-  xvfb xdotool x11-apps x11-utils libx11-dev
+  xvfb xdotool x11-apps x11-utils libx11-dev xterm
   sox libsox-fmt-all opus-tools
   openbox wmctrl x11-xserver-utils libxcb1-dev libxcb-xinput-dev libxi-dev libxtst-dev xinput xauth
   sway cage xwayland wtype grim qt6-wayland qt6-wayland-dev qt6-base-private-dev wayland-protocols libwayland-dev

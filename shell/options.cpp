@@ -74,7 +74,7 @@ PlayOptions WithCommandLine(PlayOptions options, const CCommandLineInfo& command
     return options;
 }
 
-QString OptionsNote(const PlayOptions& options)
+QString OptionsNote(const PlayOptions& options, bool safeMode)
 {
     QStringList on;
     for (const OptionItem& item : kItems) {
@@ -87,6 +87,9 @@ QString OptionsNote(const PlayOptions& options)
     QStringList sentences;
     if (!on.isEmpty())
         sentences << QCoreApplication::translate("ChildLock", "Options on: %1.").arg(on.join(QStringLiteral(", ")));
-    if (!options.sound) sentences << QCoreApplication::translate("ChildLock", "Sounds are off.");
+    if (safeMode)
+        sentences << QCoreApplication::translate("ChildLock", "Sounds are off: the toy stopped unexpectedly.");
+    else if (!options.sound)
+        sentences << QCoreApplication::translate("ChildLock", "Sounds are off.");
     return sentences.join(QLatin1Char(' '));
 }

@@ -35,5 +35,6 @@ void StoreOption(CWinApp& app, const OptionItem& item, const PlayOptions& option
 PlayOptions WithCommandLine(PlayOptions options, const CCommandLineInfo& commandLine);
 
 // The options that differ from their defaults, as sentences for the child
-// lock's start screen; empty when every option is at its default.
-QString OptionsNote(const PlayOptions& options);
+// lock's start screen; empty when every option is at its default. safeMode:
+// the toy was started again with sounds off after it kept stopping, which the note says.
+QString OptionsNote(const PlayOptions& options, bool safeMode = false);

@@ -3,6 +3,7 @@
 
 #include "aboutdlg.h"
 #include "childlock/childlock.h"
+#include "childlock/watcherlink.h"
 #include "framework/doctemplate.h"
 #include "framework/framewnd.h"
 #include "mainframe.h"
@@ -38,10 +39,21 @@ const CMessageMap* CTapstormApp::GetThisMessageMap()
 }
 
 CTapstormApp::CTapstormApp() : m_childLockClock(&SteadyMilliseconds) {}
-CTapstormApp::~CTapstormApp() = default;
+CTapstormApp::~CTapstormApp()
+{
+    // A lock still here with the windows abandoned: the process ends from
+    // inside Qt (a lost display), where destroying its windows would crash
+    // instead of ending in order.
+    if (m_childLock && !m_pMainWnd) {
+        static_cast<void>(m_childLock.release());
+        static_cast<void>(m_watcher.release());
+    }
+}
 
 bool CTapstormApp::InitInstance()
 {
+    // First: a crash from here on leaves what this toy shows held by its watcher.
+    m_watcher = CWatcherLink::ForThisProcess([this] { OnEndSignal(); });
     SetRegistryKey(kSettingsOrganisation);
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, CTapstormDoc::RuntimeClass(), CMainFrame::RuntimeClass(),
@@ -49,6 +61,11 @@ bool CTapstormApp::InitInstance()
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     m_options = WithCommandLine(ReadStoredOptions(*this), commandLine);
+    // The toy kept stopping: a sound file or the speech is the likeliest cause.
+    if (SafeMode()) {
+        m_options.sound = false;
+        m_options.speak = false;
+    }
     if (!ProcessShellCommand(commandLine)) return false;
     ApplyOptions();
     if (commandLine.m_childLock) {
@@ -66,7 +83,14 @@ int CTapstormApp::ExitInstance()
     // The speech helper may still be at work, or stuck on its data: it goes
     // now, so ending never waits for it.
     StopSpeech();
-    return CWinApp::ExitInstance();
+    const int status = CWinApp::ExitInstance();
+    m_watcher.reset();
+    return status;
+}
+
+bool CTapstormApp::SafeMode() const
+{
+    return m_watcher && m_watcher->SafeMode();
 }
 
 void CTapstormApp::OnAppAbout()
@@ -112,7 +136,8 @@ void CTapstormApp::StartChildLock(bool exitAtEnd)
     if (m_childLock || !m_pMainWnd) return;
     m_childLock = std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); },
                                                LockTimingsFromEnvironment(), m_childLockClock);
-    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options));
+    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options, SafeMode()));
+    m_childLock->SetWatcherLink(m_watcher.get());
     m_pMainWnd->ShowWindow(SW_HIDE);
     m_childLock->Start();
 }

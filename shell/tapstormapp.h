@@ -11,6 +11,7 @@
 #include <memory>
 
 class CChildLock;
+class CWatcherLink;
 
 class CTapstormApp : public CWinApp {
 public:
@@ -19,6 +20,8 @@ public:
 
     bool InitInstance() override;
     int ExitInstance() override;
+    // The lock's windows too: a lost display ends the toy from inside Qt,
+    // where destroying them would crash instead of ending in order.
 
     void OnAppAbout();
     // Locks the running program; the chord brings back the maximized frame.
@@ -33,6 +36,8 @@ public:
     CChildLock* ChildLock() const { return m_childLock.get(); }
     // The clock the next child lock is timed by; the steady clock unless a test gives its own.
     void SetChildLockClock(ExitChord::Clock clock) { m_childLockClock = std::move(clock); }
+    // Started again after the toy kept stopping: no sound folder, no speech, sounds off.
+    bool SafeMode() const;
     // The options in force: stored ones with this run's command line on top.
     const PlayOptions& Options() const { return m_options; }
 
@@ -49,6 +54,7 @@ private:
     // Hands the options to the play view, and starts making the spoken names when wanted.
     void ApplyOptions();
 
+    std::unique_ptr<CWatcherLink> m_watcher;  // in a locked run's child: the link to its watcher
     std::unique_ptr<CChildLock> m_childLock;
     ExitChord::Clock m_childLockClock;
     PlayOptions m_options;

@@ -4,6 +4,7 @@
 #include "framework/systemmetrics.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "supervisor.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -39,7 +40,9 @@ void CTapstormView::OnInitialUpdate()
     m_travel.SetScreen(std::min(screenWidth, screenHeight));
     m_travel.Reset();
     SeedRandomFromClock();
-    LoadSounds();
+    // In safe mode (supervisor.h) the sound folder, the likeliest cause of the crashes, stays unread.
+    const SupervisedChild* child = ThisSupervisedChild();
+    if (!child || !child->safeMode) LoadSounds();
 }
 
 void CTapstormView::OnDraw(CDC* dc)

@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>exklusive Belegung ist abgeschaltet (durch -nograb, QT_XCB_NO_GRAB_SERVER oder einen Debugger).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Die Klänge sind ausgeschaltet: Das Spielzeug wurde unerwartet beendet.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>las capturas están desactivadas (por -nograb, QT_XCB_NO_GRAB_SERVER o un depurador).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Los sonidos están desactivados: el juguete se cerró inesperadamente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

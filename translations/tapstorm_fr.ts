@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>les captures sont désactivées (par -nograb, QT_XCB_NO_GRAB_SERVER ou un débogueur).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Les sons sont désactivés&#xa0;: le jouet s’est arrêté de façon inattendue.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>le catture sono disattivate (da -nograb, QT_XCB_NO_GRAB_SERVER o un debugger).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>I suoni sono disattivati: il giocattolo si è chiuso in modo imprevisto.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>exclusieve toekenning is uitgeschakeld (door -nograb, QT_XCB_NO_GRAB_SERVER of een debugger).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Geluiden staan uit: het speelgoed stopte onverwacht.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

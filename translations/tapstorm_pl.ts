@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>przechwytywanie jest wyłączone (przez -nograb, QT_XCB_NO_GRAB_SERVER lub debuger).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Dźwięki są wyłączone: zabawka nieoczekiwanie się zamknęła.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -179,6 +179,10 @@
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>
         <translation>as capturas estão desativadas (por -nograb, QT_XCB_NO_GRAB_SERVER ou um depurador).</translation>
     </message>
+    <message>
+        <source>Sounds are off: the toy stopped unexpectedly.</source>
+        <translation>Os sons estão desligados: o brinquedo parou inesperadamente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

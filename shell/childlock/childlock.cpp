@@ -8,12 +8,15 @@
 #include "powerkeyinhibitor.h"
 #include "shortcutinhibitor.h"
 #include "waylandkeysdown.h"
+#include "watcherlink.h"
 #include "x11grab.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include <chrono>
@@ -95,6 +98,12 @@ void CChildLock::Start()
         m_devices = std::make_unique<CInputHierarchyWatch>([this] { m_grabSoon.start(0); });
     if (m_facts.session == LockFacts::Session::Xwayland)
         Report(ChildLock::tr("child lock: other screens may stay uncovered: running through Xwayland"));
+    m_chordCarriesOver = m_watcher && m_watcher->Restarted();
+    // Under the watcher the keyboard and pointer are held before any window
+    // shows: nothing reaches the desktop while the windows appear. When a
+    // crashed lock's grabs are still held, they are taken over once a window is up.
+    if (m_facts.session == LockFacts::Session::X11 && m_watcher)
+        m_rootGrab = GrabKeyboardAndPointerOnRoot() == GrabResult::Held;
     AskForScreenOn();
     AskForPowerKeys();
     if (m_facts.ownSession) {
@@ -116,6 +125,8 @@ void CChildLock::Start()
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CChildLock::OnFocusWindowChanged);
     LearnKeysDown();
     ShowFacts();
+    // Nothing to hold on other platforms (offscreen tests): the lock is as up as it gets.
+    if (m_facts.session != LockFacts::Session::X11 && m_facts.session != LockFacts::Session::Wayland) SayLocked();
     m_noticeTimer.start(m_timings.noticeMs);
     m_verdictTimer.start(m_timings.verdictMs);
 }
@@ -127,7 +138,8 @@ std::vector<std::uint32_t> CChildLock::KeysDownOnDisplay() const
 
 void CChildLock::LearnKeysDown()
 {
-    m_chord.SetKeysDown(KeysDownOnDisplay());
+    m_chord.SetKeysDown(KeysDownOnDisplay(), m_chordCarriesOver);
+    if (m_chord.NeedsPolling() && !m_chordTimer.isActive() && !m_unlocked) m_chordTimer.start();
 }
 
 bool CChildLock::IsLockWindow(const QWindow* window) const
@@ -297,6 +309,7 @@ void CChildLock::OnShortcutsChanged()
         window->SetCornerMark(inhibitor->IsPaused() ? ChildLock::tr("Lock paused") : QString());
     }
     if (inhibitors == 0) return;
+    if ((anyActive && !anyPaused) || !offered) SayLocked();
     if (anyPaused != m_paused) {
         m_paused = anyPaused;
         Report(anyPaused ? ChildLock::tr("child lock paused: the compositor took its shortcuts back; asking again")
@@ -320,8 +333,14 @@ void CChildLock::TryGrab()
     QWindow* target = primary && primary->Widget() ? primary->Widget()->windowHandle() : nullptr;
     if (m_grabWindow && m_grabWindow != target) ReleaseGrab();
     const bool wasHeld = m_grabWindow != nullptr;
-    const GrabResult result = GrabKeyboardAndPointer(target);
+    GrabResult result = GrabKeyboardAndPointer(target);
+    if (result == GrabResult::Busy && m_watcher && m_watcher->HolderHolding() && target && target->isExposed())
+        result = TakeOverFromHolder(target);
     m_grabWindow = result == GrabResult::Held || result == GrabResult::OthersBusy ? target : nullptr;
+    if (m_grabWindow) {
+        m_rootGrab = false;
+        SayLocked();
+    }
     // From now on every key comes here, its release included.
     if (m_grabWindow && !wasHeld) LearnKeysDown();
     UpdateFacts([result](LockFacts& facts) {
@@ -333,10 +352,33 @@ void CChildLock::TryGrab()
         m_grabSoon.start(kGrabRetryMs);
 }
 
+GrabResult CChildLock::TakeOverFromHolder(QWindow* target)
+{
+    // Keys and clicks meanwhile go nowhere.
+    const CX11InputBridge bridge;
+    if (!m_watcher->ReleaseHolder()) return GrabResult::Busy;
+    // The X server lets the old grabs go once it has read the closed connection: a moment.
+    QElapsedTimer waited;
+    waited.start();
+    GrabResult result = GrabKeyboardAndPointer(target);
+    while (result == GrabResult::Busy && waited.elapsed() < kTakeOverMs) {
+        QThread::msleep(1);
+        result = GrabKeyboardAndPointer(target);
+    }
+    return result;
+}
+
+void CChildLock::SayLocked()
+{
+    if (m_watcher && !m_unlocked) m_watcher->SayLocked();
+}
+
 void CChildLock::ReleaseGrab()
 {
     if (m_grabWindow) ReleaseKeyboardAndPointer(m_grabWindow);
+    if (m_rootGrab) ReleaseKeyboardAndPointer(nullptr);
     m_grabWindow = nullptr;
+    m_rootGrab = false;
 }
 
 void CChildLock::UpdateFacts(const std::function<void(LockFacts&)>& change)
@@ -361,6 +403,8 @@ void CChildLock::ShowFacts()
 
 void CChildLock::ReportIfNotLocked()
 {
+    // No lock window came on the screen (every monitor off): the keyboard is not kept from its owner for nothing.
+    if (m_rootGrab && !m_grabWindow) ReleaseGrab();
     if (m_reported || m_facts.keyboardClosed) return;
     m_reported = true;
     m_saidNotLocked = true;
@@ -377,11 +421,13 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
     bool eaten = false;
     switch (event->type()) {
     case QEvent::KeyPress: {
+        m_chordCarriesOver = false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         eaten = !m_chord.OnKeyPress(key->nativeScanCode(), key->key(), key->isAutoRepeat());
         break;
     }
     case QEvent::KeyRelease: {
+        m_chordCarriesOver = false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         m_chord.OnKeyRelease(key->nativeScanCode(), key->key(), key->isAutoRepeat());
         break;
@@ -405,6 +451,10 @@ void CChildLock::OnWindowEvent(QWindow* window, const QEvent* event)
             lockWindow->OnExposureChanged(window->isExposed());
     if (window->isExposed()) {
         m_grabSoon.start(0);
+        // The own session's compositor has no shortcuts to hold back: a window on the screen is the whole lock.
+        if (m_facts.session == LockFacts::Session::Wayland &&
+            std::ranges::none_of(m_windows, [](const auto& w) { return w->ShortcutInhibitor() != nullptr; }))
+            SayLocked();
         return;
     }
     // Unmapped (another desktop, "show desktop"): an X11 grab ends with the mapping.

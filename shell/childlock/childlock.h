@@ -8,6 +8,7 @@
 #include "exitchord.h"
 #include "playoptions.h"
 #include "startscreen.h"
+#include "x11grab.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -23,6 +24,7 @@ class CIdleInhibitor;
 class CInputHierarchyWatch;
 class CLockWindow;
 class CPowerKeyInhibitor;
+class CWatcherLink;
 class CWaylandKeysDown;
 class QScreen;
 class QWindow;
@@ -49,6 +51,7 @@ public:
     static constexpr int kGrabRetryMs = 250;  // while another client holds a grab
     static constexpr int kChordPollMs = 40;
     static constexpr int kTakeBackRetryMs = 250;  // between take-backs the window manager keeps undoing
+    static constexpr int kTakeOverMs = 1000;      // for a crashed lock's grabs to go once let go
 
     // onUnlocked runs from the event loop once the chord completes and the
     // grabs are let go; it may destroy the lock (and with it the windows).
@@ -61,6 +64,11 @@ public:
     // The options every lock window follows, fixed for the lock's life;
     // `note` (what is on) joins the start screen. Call before Start.
     void SetPlayOptions(const PlayOptions& options, const QString& note);
+
+    // The link to the watcher of a locked run (supervisor.h), or nullptr; call
+    // before Start. The lock then tells the watcher when it holds, takes over
+    // what a crashed lock left held, and a chord held through the restart counts.
+    void SetWatcherLink(CWatcherLink* link) { m_watcher = link; }
 
     // Covers every screen (in the toy's own session, where the compositor
     // spreads every window over all monitors, one window covers them all) and
@@ -98,7 +106,12 @@ private:
     // Everything that secures one window: the one place a platform adds its part.
     void SecureWindow(CLockWindow& window);
     void TryGrab();
+    // The grabs a crashed lock's connection still holds are let go while the
+    // input is bridged (CX11InputBridge), and taken for `target` at once.
+    GrabResult TakeOverFromHolder(QWindow* target);
     void ReleaseGrab();
+    // Tells the watcher, once, that the lock holds.
+    void SayLocked();
     // The keys down now, as the display says: the X server's keymap, or on
     // Wayland the keys down when a lock window last gained the keyboard.
     std::vector<std::uint32_t> KeysDownOnDisplay() const;
@@ -129,6 +142,9 @@ private:
     std::unique_ptr<CWaylandKeysDown> m_waylandKeys;
     std::unique_ptr<CInputHierarchyWatch> m_devices;  // a master device made while locked is grabbed too
     bool m_paused = false;                   // the compositor took its shortcuts back
+    CWatcherLink* m_watcher = nullptr;
+    bool m_rootGrab = false;         // X11 grabs held on the root before a lock window could hold them
+    bool m_chordCarriesOver = false; // restarted: a chord already held counts from the start
     QPointer<QWindow> m_grabWindow;  // the window holding the X11 grabs
     QTimer m_grabSoon;               // coalesces grab attempts; repeats while they fail
     bool m_grabsTurnedOff = false;   // Qt will never grab: no attempt is made again

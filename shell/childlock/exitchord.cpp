@@ -76,12 +76,12 @@ void ExitChord::OnButtonPress()
     m_heldSince = -1;
 }
 
-void ExitChord::SetKeysDown(const std::vector<std::uint32_t>& scanCodes)
+void ExitChord::SetKeysDown(const std::vector<std::uint32_t>& scanCodes, bool holdFromNow)
 {
     std::vector<HeldKeys::Key> keys;
     for (std::uint32_t scanCode : scanCodes) keys.push_back(HeldKeys::KeyOf(scanCode, 0));
     m_keys.Reset(std::move(keys));
-    m_heldSince = -1;
+    m_heldSince = holdFromNow && OnlyTheFourDown() ? m_clock() : -1;
 }
 
 void ExitChord::AddKeysDown(const std::vector<std::uint32_t>& scanCodes)

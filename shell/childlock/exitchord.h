@@ -34,8 +34,10 @@ public:
     void OnButtonPress();
 
     // The keys found down when the lock gained the keyboard: they count as
-    // down until they are released, and replace whatever was known.
-    void SetKeysDown(const std::vector<std::uint32_t>& scanCodes);
+    // down until they are released, and replace whatever was known. With
+    // holdFromNow (a lock started again after a crash, while the grown-up may
+    // have been holding the chord all along) the four found down alone start the hold.
+    void SetKeysDown(const std::vector<std::uint32_t>& scanCodes, bool holdFromNow = false);
     // The keyboard came back: the keys the display lists as down join those
     // seen going down since it went (the first press may come before the
     // news of the keyboard's return), and the hold runs on if nothing joined.

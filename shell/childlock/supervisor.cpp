@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "supervisor.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -8,35 +9,41 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
+#include <string>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#include <xcb/xcb.h>
 
 namespace {
 
 constexpr std::array kEndSignals = {SIGTERM, SIGINT, SIGHUP};
+// How often the watcher looks at the child when the kernel cannot tell it at once (no pidfd).
 constexpr int kPollMs = 50;
 // How long a child that should have heard a terminal's signal itself has
-// before the supervisor passes it on after all.
+// before the supervisor passes it on after all (children that do not listen on the link).
 constexpr int kOwnSignalMs = 1000;
+// How long what a crashed lock held stays after the new lock holds.
+constexpr int kSettleMs = 500;
 
-volatile sig_atomic_t g_child = 0;
 volatile sig_atomic_t g_endSignal = 0;
-volatile sig_atomic_t g_passedOn = 0;
+volatile sig_atomic_t g_endFromKernel = 0;
 
-// Passed on at once, so a child stuck in a loop of its own still hears it.
-// Not a terminal's Ctrl+C or hang-up (sent by the kernel): that reaches the
-// whole process group, the child included, and a second copy would cut the
-// child's orderly end short.
+SupervisedChild g_supervisedChild;
+bool g_isSupervisedChild = false;
+
 void OnEndSignal(int signal, siginfo_t* info, void*)
 {
-    const int savedErrno = errno;
     g_endSignal = signal;
-    if (info->si_code != SI_KERNEL && g_child > 0) {
-        ::kill(g_child, signal);
-        g_passedOn = 1;
-    }
-    errno = savedErrno;
+    // A terminal's Ctrl+C or hang-up (sent by the kernel) reaches the whole
+    // process group, the child included.
+    g_endFromKernel = info->si_code == SI_KERNEL;
 }
 
 // The supervisor's signal handling, undone in each child before it runs.
@@ -54,11 +61,21 @@ public:
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         ::sigaction(SIGPIPE, &ignore, &m_savedPipe);
+        // A launcher that ignores SIGCHLD passes that on across exec; the
+        // kernel would then reap the child itself and no wait could say how it ended.
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        ::sigaction(SIGCHLD, &standard, &m_savedChild);
     }
-    ~SupervisorSignals() { Restore(); }
+    ~SupervisorSignals()
+    {
+        Restore();
+        ::sigaction(SIGCHLD, &m_savedChild, nullptr);
+    }
     SupervisorSignals(const SupervisorSignals&) = delete;
     SupervisorSignals& operator=(const SupervisorSignals&) = delete;
 
+    // In the child: the caller's end-signal handling back; SIGCHLD stays at its default.
     void Restore() const
     {
         for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &m_saved[i], nullptr);
@@ -68,6 +85,7 @@ public:
 private:
     std::array<struct sigaction, kEndSignals.size()> m_saved{};
     struct sigaction m_savedPipe {};
+    struct sigaction m_savedChild {};
 };
 
 sigset_t EndSignalSet()
@@ -84,15 +102,98 @@ void Say(const char* program, const char* text)
     std::fflush(stderr);
 }
 
-// 0 when an end signal came first; -1 when fork failed. Never returns in the child.
-pid_t StartChild(const SupervisorSetup& setup, const SupervisorSignals& signals)
+void Close(int& fd)
 {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+using Steady = std::chrono::steady_clock;
+
+int MsSince(Steady::time_point then)
+{
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - then).count());
+}
+
+// Display connections of children that are gone, kept open so what they held stays held.
+class Holders {
+public:
+    Holders() = default;
+    ~Holders() { CloseAll(); }
+    Holders(const Holders&) = delete;
+    Holders& operator=(const Holders&) = delete;
+
+    void Keep(int fd)
+    {
+        if (fd >= 0) m_fds.push_back(fd);
+    }
+    bool Empty() const { return m_fds.empty(); }
+    void CloseAll()
+    {
+        for (int& fd : m_fds) Close(fd);
+        m_fds.clear();
+    }
+    // In a new child: none of them may live on there.
+    void CloseCopies() const
+    {
+        for (const int fd : m_fds) ::close(fd);
+    }
+
+private:
+    std::vector<int> m_fds;
+};
+
+// One child from its start to its end.
+struct ChildRun {
+    pid_t pid = -1;
+    int link = -1;        // the watcher's end of the link
+    int pidFd = -1;       // readable once the child has ended; -1 without pidfd support
+    int connection = -1;  // the child's display connection, once it said hello
+    char platform = 0;    // from the hello
+    bool listens = false; // said hello: asked to end over the link
+    bool beat = false;
+    bool locked = false;
+    Steady::time_point lockedAt{};
+    bool askedToEnd = false;
+    bool passedOn = false;
+    bool killedSilent = false;
+    Steady::time_point started = Steady::now();
+    Steady::time_point lastHeard = Steady::now();
+    Steady::time_point endAsked{};
+
+    ~ChildRun()
+    {
+        Close(link);
+        Close(pidFd);
+        Close(connection);
+    }
+};
+
+int OpenPidFd(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
+// false when an end signal came first or fork failed (errno says which: 0 for the signal).
+bool StartChild(const SupervisorSetup& setup, const SupervisorSignals& signals, const Holders& holders,
+                const SupervisedChild& facts, ChildRun& run)
+{
+    int link[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, link) != 0) return false;
     const sigset_t ends = EndSignalSet();
     sigset_t previous;
     ::sigprocmask(SIG_BLOCK, &ends, &previous);
     if (g_endSignal) {
         ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-        return 0;
+        ::close(link[0]);
+        ::close(link[1]);
+        errno = 0;
+        return false;
     }
     // Nothing buffered is written twice.
     std::fflush(nullptr);
@@ -104,56 +205,144 @@ pid_t StartChild(const SupervisorSetup& setup, const SupervisorSignals& signals)
         // than run on where nothing would start it again.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != supervisor) ::raise(SIGTERM);
+        holders.CloseCopies();
+        ::close(link[0]);
+        g_supervisedChild = facts;
+        g_supervisedChild.linkFd = link[1];
+        g_isSupervisedChild = true;
         ::sigprocmask(SIG_SETMASK, &previous, nullptr);
         std::exit(setup.runChild());
     }
-    if (pid > 0) g_child = pid;
+    const int forkErrno = errno;
+    ::close(link[1]);
+    if (pid > 0) {
+        run.pid = pid;
+        run.link = link[0];
+        run.pidFd = OpenPidFd(pid);
+    } else {
+        ::close(link[0]);
+    }
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return pid;
+    errno = forkErrno;
+    return pid > 0;
 }
 
-void SleepMs(int ms)
+bool Ended(pid_t child)
 {
-    const timespec pause{0, static_cast<long>(ms) * 1000000L};
-    ::nanosleep(&pause, nullptr);
+    siginfo_t info{};
+    // Without reaping: while it is a zombie its pid cannot go to another process.
+    const int result = ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT | WNOHANG);
+    if (result != 0) return errno != EINTR;  // no child to wait for: nothing to watch any more
+    return info.si_pid == child;
 }
 
-// Waits, without reaping, until the child has ended: while it is a zombie its
-// pid cannot go to another process, so the signal handler can still name it.
-// After an end signal the child has graceMs before it is killed; one that
-// was not passed the signal gets it after kOwnSignalMs, in case it never
-// had its own copy.
-void AwaitEnd(pid_t child, int graceMs)
+void Answer(const ChildRun& run, char message)
 {
-    int waitedMs = 0;
+    ::send(run.link, &message, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+// Reads what the child said; false once the child's end is closed.
+bool ReadMessages(ChildRun& run, Holders& holders)
+{
     for (;;) {
-        siginfo_t info{};
-        const int options = WEXITED | WNOWAIT | (g_endSignal ? WNOHANG : 0);
-        const int result = ::waitid(P_PID, static_cast<id_t>(child), &info, options);
-        if (result == 0 && info.si_pid == child) return;
-        if (result != 0 && errno != EINTR) return;
-        if (!g_endSignal) continue;
-        if (!g_passedOn && waitedMs >= kOwnSignalMs) {
-            ::kill(child, g_endSignal);
-            g_passedOn = 1;
+        char bytes[8];
+        iovec part{bytes, sizeof bytes};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t got = ::recvmsg(run.link, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        if (got == 0) return false;
+        run.lastHeard = Steady::now();
+        int passed = -1;
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS)
+                std::memcpy(&passed, CMSG_DATA(header), sizeof passed);
+        switch (bytes[0]) {
+        case WatcherMessage::kHello:
+            run.listens = true;
+            run.platform = got > 1 ? bytes[1] : WatcherPlatform::kOther;
+            Close(run.connection);
+            run.connection = passed;
+            passed = -1;
+            break;
+        case WatcherMessage::kBeat: run.beat = true; break;
+        case WatcherMessage::kLocked:
+            run.locked = true;
+            run.lockedAt = Steady::now();
+            break;
+        case WatcherMessage::kRelease:
+            holders.CloseAll();
+            Answer(run, WatcherMessage::kReleased);
+            break;
+        default: break;
         }
-        if (waitedMs >= graceMs) ::kill(child, SIGKILL);
-        SleepMs(kPollMs);
-        waitedMs += kPollMs;
+        Close(passed);
     }
 }
 
-int Reap(pid_t child)
+// Until the child has ended (not reaped): answers it, asks it to end on an
+// end signal (killing it when it does not in time) and kills it when it stops answering.
+void Watch(ChildRun& run, Holders& holders, const SupervisorSetup& setup)
 {
     const sigset_t ends = EndSignalSet();
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &ends, &previous);
-    g_child = 0;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    sigset_t open;
+    ::sigprocmask(SIG_BLOCK, &ends, &open);
+    for (const int signal : kEndSignals) sigdelset(&open, signal);
+    bool linkOpen = true;
+    for (;;) {
+        if (Ended(run.pid)) break;
+        // A moment after the new lock holds, the compositor has settled on its window.
+        if (run.locked && !holders.Empty() && MsSince(run.lockedAt) >= kSettleMs) holders.CloseAll();
+        if (g_endSignal && !run.askedToEnd) {
+            run.askedToEnd = true;
+            run.endAsked = Steady::now();
+            if (run.listens) {
+                // Its own copy of a group signal and this are one request.
+                Answer(run, WatcherMessage::kEnd);
+            } else if (!g_endFromKernel) {
+                ::kill(run.pid, g_endSignal);
+                run.passedOn = true;
+            }
+        }
+        if (run.askedToEnd) {
+            const int waited = MsSince(run.endAsked);
+            if (!run.listens && !run.passedOn && waited >= kOwnSignalMs) {
+                ::kill(run.pid, g_endSignal);
+                run.passedOn = true;
+            }
+            if (waited >= setup.endGraceMs) ::kill(run.pid, SIGKILL);
+        } else if (!run.killedSilent) {
+            const int silent = MsSince(run.beat ? run.lastHeard : run.started);
+            if (silent >= (run.beat ? setup.silenceMs : setup.startMs)) {
+                ::kill(run.pid, SIGKILL);
+                run.killedSilent = true;
+            }
+        }
+        std::array<pollfd, 2> watched{};
+        nfds_t count = 0;
+        if (linkOpen) watched[count++] = {run.link, POLLIN, 0};
+        if (run.pidFd >= 0) watched[count++] = {run.pidFd, POLLIN, 0};
+        const int timeoutMs = run.pidFd >= 0 && !run.askedToEnd && holders.Empty() ? 250 : kPollMs;
+        const timespec timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+        ::ppoll(watched.data(), count, &timeout, &open);
+        if (linkOpen) linkOpen = ReadMessages(run, holders);
     }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return status;
+    if (linkOpen) ReadMessages(run, holders);
+    ::sigprocmask(SIG_UNBLOCK, &ends, nullptr);
+}
+
+// The child's status as waitpid says it; false when no wait could tell.
+bool Reap(pid_t child, int& status)
+{
+    status = 0;
+    for (;;) {
+        if (::waitpid(child, &status, 0) == child) return true;
+        if (errno != EINTR) return false;
+    }
 }
 
 int ExitStatusOf(int status)
@@ -161,58 +350,177 @@ int ExitStatusOf(int status)
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-void SayRestart(const char* program, int status)
+// Sleeps ms unless an end signal comes first; false then.
+bool Pause(int ms)
 {
-    char text[160];
-    if (WIFSIGNALED(status))
-        std::snprintf(text, sizeof text, "the child lock was killed by signal %d (%s); starting it again",
-                      WTERMSIG(status), strsignal(WTERMSIG(status)));
+    const sigset_t ends = EndSignalSet();
+    sigset_t open;
+    ::sigprocmask(SIG_BLOCK, &ends, &open);
+    for (const int signal : kEndSignals) sigdelset(&open, signal);
+    const Steady::time_point start = Steady::now();
+    while (!g_endSignal && MsSince(start) < ms) {
+        const int left = ms - MsSince(start);
+        const timespec timeout{left / 1000, (left % 1000) * 1000000L};
+        ::ppoll(nullptr, 0, &timeout, &open);
+    }
+    ::sigprocmask(SIG_UNBLOCK, &ends, nullptr);
+    return !g_endSignal;
+}
+
+void SayRestart(const char* program, const ChildRun& run, bool reaped, int status, int pauseMs, bool safeModeNow)
+{
+    char why[160];
+    if (run.killedSilent && run.beat)
+        std::snprintf(why, sizeof why, "the child lock stopped answering");
+    else if (run.killedSilent)
+        std::snprintf(why, sizeof why, "the child lock did not start answering");
+    else if (!reaped)
+        std::snprintf(why, sizeof why, "the child lock ended and no wait could tell how (%s)", std::strerror(errno));
+    else if (WIFSIGNALED(status))
+        std::snprintf(why, sizeof why, "the child lock was killed by signal %d (%s)", WTERMSIG(status),
+                      strsignal(WTERMSIG(status)));
     else
-        std::snprintf(text, sizeof text, "the child lock ended with status %d; starting it again", WEXITSTATUS(status));
+        std::snprintf(why, sizeof why, "the child lock ended with status %d", WEXITSTATUS(status));
+    char text[320];
+    std::snprintf(text, sizeof text, "%s; starting it again%s%s", why,
+                  pauseMs > 0 ? (" in " + std::to_string(pauseMs) + " ms").c_str() : "",
+                  safeModeNow ? ", with sounds off" : "");
     Say(program, text);
+}
+
+bool WaylandAccepts()
+{
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    std::string path = name && *name ? name : "wayland-0";
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return false;
+        path = std::string(runtime) + "/" + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+bool X11Accepts()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool accepted = connection && xcb_connection_has_error(connection) == 0;
+    if (connection) xcb_disconnect(connection);
+    return accepted;
+}
+
+bool Set(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
 }  // namespace
 
-bool CRestartPolicy::ShouldRestart(int status, Clock::time_point now)
+const SupervisedChild* ThisSupervisedChild()
 {
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-    while (!m_restarts.empty() && now - m_restarts.front() >= kWindow) m_restarts.pop_front();
-    if (static_cast<int>(m_restarts.size()) >= kMaxRestarts) {
-        m_gaveUp = true;
-        return false;
+    return g_isSupervisedChild ? &g_supervisedChild : nullptr;
+}
+
+bool SendToWatcher(char message, int fd, char extra)
+{
+    if (!g_isSupervisedChild || g_supervisedChild.linkFd < 0) return false;
+    char bytes[2] = {message, extra};
+    iovec part{bytes, extra ? 2u : 1u};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr header{};
+    header.msg_iov = &part;
+    header.msg_iovlen = 1;
+    if (fd >= 0) {
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+        cmsghdr* rights = CMSG_FIRSTHDR(&header);
+        rights->cmsg_level = SOL_SOCKET;
+        rights->cmsg_type = SCM_RIGHTS;
+        rights->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
     }
-    m_restarts.push_back(now);
-    return true;
+    for (;;) {
+        if (::sendmsg(g_supervisedChild.linkFd, &header, MSG_NOSIGNAL) >= 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+bool DisplayAcceptsConnection(char platform)
+{
+    if (platform == WatcherPlatform::kX11) return X11Accepts();
+    if (platform == WatcherPlatform::kWayland) return WaylandAccepts();
+    if (platform == WatcherPlatform::kOther) return true;
+    // The child never said: what Qt would pick from the environment.
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    const std::string chosen = qpa ? qpa : "";
+    if (chosen.starts_with("xcb")) return X11Accepts();
+    if (chosen.starts_with("wayland")) return WaylandAccepts();
+    if (!chosen.empty()) return true;
+    return (Set("DISPLAY") && X11Accepts()) || (Set("WAYLAND_DISPLAY") && WaylandAccepts());
+}
+
+int CRestartPolicy::OnCrash(Clock::time_point now)
+{
+    while (!m_crashes.empty() && now - m_crashes.front() >= kWindow) m_crashes.pop_front();
+    m_crashes.push_back(now);
+    const int recent = static_cast<int>(m_crashes.size());
+    if (recent >= kSafeModeCrashes) m_safeMode = true;
+    if (recent <= 1) return 0;
+    long pause = m_basePauseMs;
+    for (int i = 2; i < recent && pause < m_maxPauseMs; ++i) pause *= 2;
+    return static_cast<int>(std::min<long>(pause, m_maxPauseMs));
 }
 
 int Supervise(const SupervisorSetup& setup)
 {
     g_endSignal = 0;
-    g_passedOn = 0;
+    g_endFromKernel = 0;
     const SupervisorSignals signals;
-    CRestartPolicy policy;
+    const auto displayAlive = setup.displayAlive ? setup.displayAlive : &DisplayAcceptsConnection;
+    CRestartPolicy policy(setup.basePauseMs, setup.maxPauseMs);
+    Holders holders;
+    SupervisedChild facts;
     int status = 0;
     for (;;) {
-        const pid_t child = StartChild(setup, signals);
-        if (child == 0) return ExitStatusOf(status);
-        if (child < 0) {
+        facts.safeMode = policy.SafeMode();
+        facts.holderHolding = !holders.Empty();
+        ChildRun run;
+        if (!StartChild(setup, signals, holders, facts, run)) {
+            if (errno == 0) return ExitStatusOf(status);
             char text[160];
             std::snprintf(text, sizeof text, "cannot start the child lock: %s", std::strerror(errno));
             Say(setup.program, text);
             return 1;
         }
-        AwaitEnd(child, setup.endGraceMs);
-        status = Reap(child);
+        ++facts.restarts;
+        Watch(run, holders, setup);
+        const bool reaped = Reap(run.pid, status);
+        const int waitErrno = errno;
+        if (reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
         if (g_endSignal) return ExitStatusOf(status);
-        if (!policy.ShouldRestart(status, setup.clock())) break;
-        SayRestart(setup.program, status);
+        // It could not start (a missing file, no display) and said why itself; nothing of an earlier lock holds.
+        if (reaped && WIFEXITED(status) && !run.locked && !run.killedSilent && !facts.holderHolding)
+            return ExitStatusOf(status);
+        if (!displayAlive(run.platform)) {
+            Say(setup.program, "the display is gone; not starting the child lock again");
+            return reaped ? ExitStatusOf(status) : 1;
+        }
+        // What the child held stays held until the next lock holds.
+        holders.Keep(run.connection);
+        run.connection = -1;
+        const bool wasSafe = policy.SafeMode();
+        const int pauseMs = policy.OnCrash(setup.clock());
+        errno = waitErrno;
+        SayRestart(setup.program, run, reaped, status, pauseMs, policy.SafeMode() && !wasSafe);
+        if (!reaped) status = SIGKILL;  // reads as "killed" should the watcher end next
+        if (pauseMs > 0 && !Pause(pauseMs)) return ExitStatusOf(status);
     }
-    if (policy.GaveUp()) {
-        char text[160];
-        std::snprintf(text, sizeof text, "the child lock kept ending (restarted %d times within a minute); giving up",
-                      CRestartPolicy::kMaxRestarts);
-        Say(setup.program, text);
-    }
-    return ExitStatusOf(status);
 }

@@ -26,6 +26,13 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Qt's grabs turned off by the environment: the root grab, made past Qt,
+// keeps to it too.
+bool GrabsTurnedOff()
+{
+    return !qEnvironmentVariableIsEmpty("QT_XCB_NO_GRAB_SERVER");
+}
+
 // Why Qt refused the keyboard grab. Qt says no without asking the server when
 // its grabs are turned off (-nograb, QT_XCB_NO_GRAB_SERVER, a debugger), so
 // the server is asked here; a grab it grants is let go at once.
@@ -141,15 +148,86 @@ GrabResult GrabKeyboardAndPointer(QWindow* window)
     return all;
 }
 
+GrabResult GrabKeyboardAndPointerOnRoot()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) return GrabResult::NoX11;
+    if (GrabsTurnedOff()) return GrabResult::TurnedOff;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_grab_keyboard_reply_t, decltype(&std::free)> reply(
+        xcb_grab_keyboard_reply(connection,
+                                xcb_grab_keyboard(connection, 1, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                                  XCB_GRAB_MODE_ASYNC),
+                                nullptr),
+        &std::free);
+    if (!reply) return GrabResult::NoX11;
+    if (reply->status != XCB_GRAB_STATUS_SUCCESS)
+        return reply->status == XCB_GRAB_STATUS_NOT_VIEWABLE ? GrabResult::NotViewable : GrabResult::Busy;
+    const GrabResult pointer = GrabPointer(connection, root);
+    if (pointer != GrabResult::Held) {
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+    return pointer;
+}
+
 void ReleaseKeyboardAndPointer(QWindow* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection) return;
-    if (window && window->handle()) window->setKeyboardGrabEnabled(false);
+    if (window && window->handle())
+        window->setKeyboardGrabEnabled(false);
+    else
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
     for (const xcb_input_device_id_t master : OtherMasters(connection))
         xcb_input_xi_ungrab_device(connection, XCB_CURRENT_TIME, master);
     xcb_flush(connection);
+}
+
+CX11InputBridge::CX11InputBridge()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    const std::unique_ptr<xcb_input_xi_query_device_reply_t, decltype(&std::free)> devices(
+        xcb_input_xi_query_device_reply(connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL),
+                                        nullptr),
+        &std::free);
+    if (!devices) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    m_holds = true;
+    for (auto info = xcb_input_xi_query_device_infos_iterator(devices.get()); info.rem;
+         xcb_input_xi_device_info_next(&info)) {
+        const std::uint16_t type = info.data->type;
+        if (type != XCB_INPUT_DEVICE_TYPE_SLAVE_KEYBOARD && type != XCB_INPUT_DEVICE_TYPE_SLAVE_POINTER) continue;
+        const std::uint32_t noEvents = 0;
+        const std::unique_ptr<xcb_input_xi_grab_device_reply_t, decltype(&std::free)> grab(
+            xcb_input_xi_grab_device_reply(
+                connection,
+                xcb_input_xi_grab_device(connection, root, XCB_CURRENT_TIME, XCB_CURSOR_NONE, info.data->deviceid,
+                                         XCB_INPUT_GRAB_MODE_22_ASYNC, XCB_INPUT_GRAB_MODE_22_ASYNC,
+                                         XCB_INPUT_GRAB_OWNER_NO_OWNER, 1, &noEvents),
+                nullptr),
+            &std::free);
+        if (grab && grab->status == XCB_GRAB_STATUS_SUCCESS)
+            m_devices.push_back(info.data->deviceid);
+        else
+            m_holds = false;
+    }
+}
+
+CX11InputBridge::~CX11InputBridge()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    for (const std::uint16_t device : m_devices) xcb_input_xi_ungrab_device(connection, XCB_CURRENT_TIME, device);
+    xcb_flush(connection);
+}
+
+int X11ConnectionFd()
+{
+    xcb_connection_t* connection = Connection();
+    return connection ? xcb_get_file_descriptor(connection) : -1;
 }
 
 std::vector<std::uint32_t> X11KeysDown()

@@ -27,8 +27,34 @@ enum class GrabResult {
 // master keyboard and pointer (XInput 2) it can. Grabbing again while holding
 // them is harmless.
 GrabResult GrabKeyboardAndPointer(QWindow* window);
-// Lets both go; harmless when nothing is held.
+// Grabs both for the root window, before any lock window is on the screen
+// (the program's own windows still get their input once they are); a later
+// GrabKeyboardAndPointer moves the grabs to a lock window.
+GrabResult GrabKeyboardAndPointerOnRoot();
+// Lets both go (window: nullptr for grabs on the root); harmless when nothing is held.
 void ReleaseKeyboardAndPointer(QWindow* window);
+
+// While it lives, every slave keyboard and pointer (XInput 2) is grabbed with
+// no events chosen: a grabbed slave floats, so its input reaches neither its
+// master device nor any client. It bridges a hand-over: another client's
+// grab of the master devices can end and this program's begin with no key or
+// click going anywhere in between.
+class CX11InputBridge {
+public:
+    CX11InputBridge();
+    ~CX11InputBridge();
+    CX11InputBridge(const CX11InputBridge&) = delete;
+    CX11InputBridge& operator=(const CX11InputBridge&) = delete;
+    // Whether every slave device was grabbed.
+    bool Holds() const { return m_holds; }
+
+private:
+    std::vector<std::uint16_t> m_devices;
+    bool m_holds = false;
+};
+
+// The socket of Qt's X11 connection, or -1 off X11.
+int X11ConnectionFd();
 
 // A sentence for the start screen on why the grab failed: English, to be
 // translated under the ChildLock context.

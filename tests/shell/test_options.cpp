@@ -432,6 +432,9 @@ TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
     EXPECT_EQ(OptionsNote({.speak = true, .clearEvery = 30}),
               "Options on: Speak Letters and Digits, Clear the Screen Every 30 Shapes.");
     EXPECT_EQ(OptionsNote({.sound = false}), "Sounds are off.");
+    // Started again without sounds after the toy kept stopping: the note says why.
+    EXPECT_EQ(OptionsNote({.showKey = true, .sound = false}, true),
+              "Options on: Show the Key Pressed. Sounds are off: the toy stopped unexpectedly.");
 }
 
 }  // namespace

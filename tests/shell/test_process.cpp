@@ -161,6 +161,8 @@ TEST_F(Process, NoUsableDisplayIsOneLineAndStatusOne)
 {
     const NoDisplayCase cases[] = {
         {"DISPLAY unset", {}, {"QT_QPA_PLATFORM=xcb"}},
+        // The locked toy's watcher does not start a toy again that could not start.
+        {"locked, DISPLAY unset", {"--child-lock"}, {"QT_QPA_PLATFORM=xcb"}},
         {"no Wayland compositor", {}, {"QT_QPA_PLATFORM=wayland"}},
         {"-platform without a value", {"-platform"}, {"QT_QPA_PLATFORM"}},
         {"-platform after --", {"--", "-platform", "offscreen"}, {"QT_QPA_PLATFORM=xcb"}},

@@ -8,13 +8,17 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <sys/resource.h>
 
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
-#include <cerrno>
-#include <sys/resource.h>
 
 namespace {
 
@@ -40,10 +44,12 @@ protected:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 GTEST_SKIP() << tool << " is needed (scripts/install-deps.sh brings it)";
         sentinel = home.filePath("sentinel");
+        clicks = home.filePath("clicks");
     }
 
     // openbox with two desktops and only these bindings: Alt+F4 closes, Alt+Tab
-    // cycles windows, Super+Return touches the sentinel file.
+    // cycles windows, Super+Return adds a line to the sentinel file, a left
+    // click on the desktop one to the clicks file.
     void StartWindowManager()
     {
         const QString rc = home.filePath("rc.xml");
@@ -55,11 +61,16 @@ protected:
   <keyboard>
     <keybind key="A-F4"><action name="Close"/></keybind>
     <keybind key="A-Tab"><action name="NextWindow"/></keybind>
-    <keybind key="W-Return"><action name="Execute"><command>touch %1</command></action></keybind>
+    <keybind key="W-Return"><action name="Execute"><command>sh -c "echo key &gt;&gt; %1"</command></action></keybind>
   </keyboard>
+  <mouse>
+    <context name="Root">
+      <mousebind button="Left" action="Press"><action name="Execute"><command>sh -c "echo click &gt;&gt; %2"</command></action></mousebind>
+    </context>
+  </mouse>
 </openbox_config>
 )")
-                       .arg(sentinel)
+                       .arg(sentinel, clicks)
                        .toUtf8());
         file.close();
         ProgramFixture::StartWindowManager(QDir(rc).absolutePath());
@@ -123,6 +134,13 @@ protected:
         return QString::fromLatin1(lastOutput.trimmed());
     }
 
+    // The visible lock windows of one toy's process.
+    QString LockWindowOf(pid_t toy)
+    {
+        XDoTool({"search", "--all", "--onlyvisible", "--pid", QString::number(toy), "--name", "^" + LockTitle() + "$"});
+        return QString::fromLatin1(lastOutput.trimmed());
+    }
+
     // Holds the chord for `seconds`, auto-repeat and all, then lets go.
     void HoldChord(const char* seconds)
     {
@@ -130,6 +148,7 @@ protected:
     }
 
     QString sentinel;
+    QString clicks;
     QByteArray errors;
 };
 
@@ -193,9 +212,11 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
         QElapsedTimer timer;
         timer.start();
         ASSERT_EQ(::kill(crashed, signal), 0);
+        // The new toy's window, not the crashed one's still held by the watcher.
         const auto lockedAgain = [&] {
             const pid_t toy = LockedToy();
-            return toy > 0 && toy != crashed && GrabsHeldByProgram() && Covered();
+            return toy > 0 && toy != crashed && !LockWindowOf(toy).isEmpty() && LockWindowOf(crashed).isEmpty() &&
+                   GrabsHeldByProgram() && Covered();
         };
         ASSERT_TRUE(WaitFor(lockedAgain, 5000)) << "no new lock";
         EXPECT_LE(timer.elapsed(), 1000) << "locked again after " << timer.elapsed() << " ms";
@@ -209,6 +230,300 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
     errors = program.readAllStandardError();
     EXPECT_TRUE(errors.contains("killed by signal 11")) << errors.toStdString();
     EXPECT_EQ(errors.count("starting it again"), 2) << errors.toStdString();
+}
+
+// Keys every 20 ms (an A, then Super+Return, by turns) and a left click every
+// 100 ms, through XTEST on a connection of its own, until it goes.
+class InputStorm {
+public:
+    InputStorm(const QString& displayName, QPoint click) : m_click(click)
+    {
+        m_thread = std::thread([this, name = displayName.toLatin1()] { Run(name); });
+    }
+    ~InputStorm()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void Run(const QByteArray& name)
+    {
+        Display* display = XOpenDisplay(name.constData());
+        if (!display) return;
+        const unsigned a = XKeysymToKeycode(display, XK_a);
+        const unsigned super = XKeysymToKeycode(display, XK_Super_L);
+        const unsigned enter = XKeysymToKeycode(display, XK_Return);
+        for (int tick = 0; !m_stop; ++tick) {
+            if (tick % 2 == 0) {
+                XTestFakeKeyEvent(display, a, True, CurrentTime);
+                XTestFakeKeyEvent(display, a, False, CurrentTime);
+            } else {
+                XTestFakeKeyEvent(display, super, True, CurrentTime);
+                XTestFakeKeyEvent(display, enter, True, CurrentTime);
+                XTestFakeKeyEvent(display, enter, False, CurrentTime);
+                XTestFakeKeyEvent(display, super, False, CurrentTime);
+            }
+            if (tick % 5 == 0) {
+                XTestFakeMotionEvent(display, -1, m_click.x(), m_click.y(), CurrentTime);
+                XTestFakeButtonEvent(display, 1, True, CurrentTime);
+                XTestFakeButtonEvent(display, 1, False, CurrentTime);
+            }
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        XCloseDisplay(display);
+    }
+
+    QPoint m_click;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The whole screen read back every 20 ms on a connection of its own: how many
+// frames showed the desktop (more than a few pixels of its colour), and when.
+class DesktopWatch {
+public:
+    DesktopWatch(const QString& displayName, QSize screen, QRgb desktop) : m_screen(screen), m_desktop(desktop)
+    {
+        m_timer.start();
+        m_thread = std::thread([this, name = displayName.toLatin1()] { Run(name); });
+    }
+    ~DesktopWatch() { Stop(); }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+    // Shown frames; the first and last desktop frame in ms since the watch began.
+    int Frames() const { return m_frames; }
+    int DesktopFrames() const { return m_desktopFrames; }
+    qint64 FirstDesktopMs() const { return m_first; }
+    qint64 LastDesktopMs() const { return m_last; }
+
+private:
+    void Run(const QByteArray& name)
+    {
+        Display* display = XOpenDisplay(name.constData());
+        if (!display) return;
+        while (!m_stop) {
+            XImage* shot = XGetImage(display, DefaultRootWindow(display), 0, 0, m_screen.width(), m_screen.height(),
+                                     AllPlanes, ZPixmap);
+            int desktop = 0;
+            for (int y = 0; shot && y < m_screen.height(); y += 2)
+                for (int x = 0; x < m_screen.width(); x += 2)
+                    desktop += (XGetPixel(shot, x, y) & 0xFFFFFF) == (m_desktop & 0xFFFFFF);
+            if (shot) XDestroyImage(shot);
+            ++m_frames;
+            if (desktop > 100) {
+                const qint64 now = m_timer.elapsed();
+                if (m_desktopFrames++ == 0) m_first = now;
+                m_last = now;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        XCloseDisplay(display);
+    }
+
+    QSize m_screen;
+    QRgb m_desktop;
+    QElapsedTimer m_timer;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_frames{0};
+    std::atomic<int> m_desktopFrames{0};
+    std::atomic<qint64> m_first{-1};
+    std::atomic<qint64> m_last{-1};
+    std::thread m_thread;
+};
+
+qint64 FileSize(const QString& path)
+{
+    return QFileInfo(path).size();
+}
+
+// No moment without a holder: the lock dies by a fault and by force while a
+// key goes down every 20 ms and the desktop is clicked; nothing reaches the
+// window manager's key and click bindings or the terminal under the lock, and
+// the desktop never shows.
+TEST_F(ChildLockX11, NothingGetsPastALockThatDies)
+{
+    if (QStandardPaths::findExecutable("xterm").isEmpty() || QStandardPaths::findExecutable("xsetroot").isEmpty())
+        GTEST_SKIP() << "xterm and xsetroot are needed (scripts/install-deps.sh brings them)";
+    const rlimit noCoreDumps{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCoreDumps), 0);
+    // The desktop and the terminal in one colour the toy does not use.
+    const QRgb desktop = qRgb(0x20, 0x40, 0x60);
+    StartServer(kScreen);
+    ASSERT_TRUE(Run("xsetroot", {"-solid", "#204060"}));
+    StartWindowManager();
+    const QString typed = home.filePath("typed");
+    QProcess terminal;
+    terminal.setProcessEnvironment(Environment());
+    terminal.start("xterm", {"-bg", "#204060", "-fg", "#204060", "-geometry", "60x20+0+0", "-e", "sh", "-c",
+                             "stty raw -echo; exec cat > " + typed});
+    ASSERT_TRUE(terminal.waitForStarted(5000));
+    // The terminal hears keys, and the desktop its click, while nothing is locked.
+    ASSERT_TRUE(WaitFor([&] {
+        XDoTool({"search", "--sync", "--class", "xterm", "windowactivate", "--sync", "type", "x"});
+        return WaitFor([&] { return FileSize(typed) > 0; }, 300);
+    }, 5000)) << "the terminal does not hear keys";
+    const QPoint onDesktop(900, 700);
+    XDoTool({"mousemove", QString::number(onDesktop.x()), QString::number(onDesktop.y()), "click", "1"});
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(clicks); }, 3000)) << "the desktop's click binding";
+    QFile::remove(clicks);
+    const qint64 typedBefore = FileSize(typed);
+
+    StartLocked({"ASAN_OPTIONS=handle_segv=0", "TSAN_OPTIONS=handle_segv=0"});
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    std::vector<pid_t> toys{LockedToy()};
+    ASSERT_GT(toys.back(), 0) << "no supervised toy";
+    DesktopWatch watch(displayName, kScreen, desktop);
+    std::vector<qint64> lockedAgainMs;
+    {
+        const InputStorm storm(displayName, onDesktop);
+        QThread::msleep(300);
+        for (const int signal : {SIGSEGV, SIGKILL}) {
+            SCOPED_TRACE(strsignal(signal));
+            const pid_t crashed = toys.back();
+            QElapsedTimer timer;
+            timer.start();
+            ASSERT_EQ(::kill(crashed, signal), 0);
+            ASSERT_TRUE(WaitFor([&] {
+                const pid_t toy = LockedToy();
+                return toy > 0 && toy != crashed;
+            }, 5000)) << "no new toy";
+            toys.push_back(LockedToy());
+            // Locked again: the new toy's window is up, the crashed one's gone, and the grabs are held.
+            ASSERT_TRUE(WaitFor([&] {
+                return !LockWindowOf(toys.back()).isEmpty() && LockWindowOf(crashed).isEmpty() &&
+                       GrabsHeldByProgram();
+            }, 5000));
+            lockedAgainMs.push_back(timer.elapsed());
+            QThread::msleep(500);
+        }
+    }
+    QThread::msleep(300);
+    watch.Stop();
+    std::printf("gap figures: %d of %d frames showed the desktop (first at %lld ms, last at %lld ms); "
+                "%lld key binding runs, %lld clicks, %lld typed bytes got through; locked again after %lld and %lld ms\n",
+                watch.DesktopFrames(), watch.Frames(), watch.FirstDesktopMs(), watch.LastDesktopMs(),
+                static_cast<long long>(QFile::exists(sentinel) ? FileSize(sentinel) / 4 : 0),
+                static_cast<long long>(QFile::exists(clicks) ? FileSize(clicks) / 6 : 0),
+                FileSize(typed) - typedBefore, lockedAgainMs.at(0), lockedAgainMs.at(1));
+    EXPECT_EQ(watch.DesktopFrames(), 0) << "the desktop showed";
+    EXPECT_GT(watch.Frames(), 50);
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
+    EXPECT_FALSE(QFile::exists(clicks)) << "a click reached the desktop";
+    EXPECT_EQ(FileSize(typed), typedBefore) << "keys reached the terminal";
+    EXPECT_EQ(program.state(), QProcess::Running);
+    terminal.kill();
+    terminal.waitForFinished(3000);
+}
+
+// The way out works through a restart: the chord held while the lock dies
+// ends the new lock once it has been held long enough there.
+TEST_F(ChildLockX11, TheChordHeldThroughARestartStillEndsTheLock)
+{
+    const rlimit noCoreDumps{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCoreDumps), 0);
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const pid_t toy = LockedToy();
+    ASSERT_GT(toy, 0);
+    XDoTool({"keydown", "ctrl", "alt", "shift", "p"});
+    QThread::msleep(500);
+    ASSERT_EQ(::kill(toy, SIGKILL), 0);
+    EXPECT_TRUE(program.waitForFinished(8000)) << "the chord held through the restart did not end the lock";
+    XDoTool({"keyup", "p", "shift", "alt", "ctrl"});
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    errors = program.readAllStandardError();
+    EXPECT_EQ(errors.count("starting it again"), 1) << errors.toStdString();
+}
+
+// A lock that stops answering (stopped here; a deadlock in real life) is
+// started again within a few seconds, and nothing gets past meanwhile.
+TEST_F(ChildLockX11, ALockThatStopsAnsweringIsStartedAgain)
+{
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const pid_t toy = LockedToy();
+    ASSERT_GT(toy, 0);
+    ASSERT_EQ(::kill(toy, SIGSTOP), 0);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(WaitFor([&] {
+        const pid_t next = LockedToy();
+        return next > 0 && next != toy && !LockWindowOf(next).isEmpty() && LockWindowOf(toy).isEmpty();
+    }, 10000)) << "the stopped lock was not replaced";
+    std::printf("a stopped lock was replaced after %lld ms\n", timer.elapsed());
+    EXPECT_TRUE(GrabsHeldByProgram());
+    XDoTool({"key", "super+Return"});
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
+    EXPECT_TRUE(IsGone(toy));
+    errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("stopped answering; starting it again")) << errors.toStdString();
+}
+
+// A broken display connection (xkill on the lock window) ends the toy in
+// order, with status 1; the display lives, so the lock is started again.
+TEST_F(ChildLockX11, ABrokenConnectionEndsTheToyInOrderAndTheLockComesBack)
+{
+    if (QStandardPaths::findExecutable("xkill").isEmpty()) GTEST_SKIP() << "xkill is needed";
+    StartServer(kScreen);
+    StartWindowManager();
+    StartLocked();
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
+    const pid_t toy = LockedToy();
+    const QString window = LockWindowOf(toy);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(Run("xkill", {"-id", window}));
+    ASSERT_TRUE(WaitFor([&] {
+        const pid_t next = LockedToy();
+        return next > 0 && next != toy && !LockWindowOf(next).isEmpty() && GrabsHeldByProgram();
+    }, 5000)) << "no new lock";
+    errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("the child lock ended with status 1; starting it again")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("killed by signal")) << errors.toStdString();
+}
+
+// With the X server gone nothing can be locked: the watcher ends at once, in one line.
+TEST_F(ChildLockX11, WithTheDisplayGoneTheWatcherEnds)
+{
+    StartServer(kScreen);
+    StartLocked();
+    // The lock is up (its window holds the grabs, which it then tells the watcher).
+    ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram() && !LockWindowOf(LockedToy()).isEmpty(); }, 5000));
+    QThread::msleep(200);
+    KillServer();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    errors = program.readAllStandardError();
+    EXPECT_EQ(errors.count("tapstorm: the display is gone; not starting the child lock again\n"), 1)
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains("starting it again;")) << errors.toStdString();
+}
+
+// A file that cannot be opened stops the toy before its lock is up: said
+// once, in one message box, and the status passed on.
+TEST_F(ChildLockX11, AToyThatCouldNotStartIsNotStartedAgain)
+{
+    StartServer(kScreen);
+    StartWindowManager();
+    StartProgram({"--child-lock", "no-such-file.tap"}, {kShortTimings});
+    ASSERT_NE(FindWindow("^Tapstorm$"), 0ul) << "no message box";
+    XDoTool({"search", "--sync", "--onlyvisible", "--name", "^Tapstorm$", "windowactivate", "--sync", "key",
+             "Return"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_NE(program.exitCode(), 0);
+    errors = program.readAllStandardError();
+    EXPECT_FALSE(errors.contains("starting it again")) << errors.toStdString();
 }
 
 // An end signal to the supervisor ends the toy as it ends a toy on its own, and

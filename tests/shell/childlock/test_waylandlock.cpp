@@ -8,9 +8,15 @@
 #include "swaysession.h"
 #include "viewfixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
+
+#include <csignal>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -68,6 +74,103 @@ TEST_F(WaylandChildLock, SuperReturnDrawsAndARevokeShowsThePausedMarkUntilGrante
     Stop(m_client);
     Type({"-M", "logo", "-k", "Return", "-m", "logo"});
     EXPECT_TRUE(WaitFor([&] { return SentinelExists(); })) << "the control binding never fired";
+}
+
+// The locked toy: the one child of the client's process (its watcher), or 0.
+pid_t LockedToy(qint64 watcher)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(watcher));
+    if (!children.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> pids = children.readAll().trimmed().split(' ');
+    return pids.size() == 1 ? static_cast<pid_t>(pids[0].toInt()) : 0;
+}
+
+// How much of the screen shows the bare desktop (the empty output's colour).
+int DesktopPixels(const QImage& screen, QRgb desktop)
+{
+    int count = 0;
+    for (int y = 0; y < screen.height(); y += 4)
+        for (int x = 0; x < screen.width(); x += 4) count += screen.pixel(x, y) == desktop;
+    return count;
+}
+
+// No moment without a holder: the lock dies by a fault and by force while
+// Super+Return is typed every 20 ms or so; sway's binding never fires and
+// the desktop never shows.
+TEST_F(WaylandChildLock, NothingGetsPastALockThatDies)
+{
+    if (QStandardPaths::findExecutable("grim").isEmpty())
+        GTEST_SKIP() << "grim is needed (scripts/install-deps.sh brings it)";
+    const QImage empty = Screen();
+    ASSERT_FALSE(empty.isNull());
+    const QRgb desktop = empty.pixel(empty.width() / 2, empty.height() / 2);
+    QProcessEnvironment environment;
+    environment.insert("TAPSTORM_CLOCK", QString::number(kProgramClock));
+    environment.insert("TAPSTORM_LOCK_TIMINGS", "300,1000");
+    environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":handle_segv=0");
+    environment.insert("TSAN_OPTIONS", qEnvironmentVariable("TSAN_OPTIONS") + " handle_segv=0");
+    StartClient(TAPSTORM_PROGRAM, {"--child-lock"}, environment);
+    ASSERT_TRUE(WaitFor([&] {
+        const QImage screen = Screen();
+        return screen.size() == kScreen && screen.copy(kBelowNotice) == Predicted(0).copy(kBelowNotice);
+    })) << "no light-blue lock window";
+    pid_t toy = LockedToy(m_client.processId());
+    ASSERT_GT(toy, 0) << "no supervised toy";
+    // One long typist: Super+Return about every 20 ms for the whole test.
+    QStringList keys;
+    for (int i = 0; i < 120; ++i) keys << "-M" << "logo" << "-k" << "Return" << "-m" << "logo" << "-s" << "20";
+    QProcess typist;
+    StartTool(typist, "wtype", QStringList{"-s", "500"} + keys);
+    ASSERT_TRUE(typist.waitForStarted(5000));
+    QThread::msleep(700);
+    int frames = 0;
+    int desktopFrames = 0;
+    QElapsedTimer sinceKill;
+    qint64 lastDesktopMs = -1;
+    const auto look = [&] {
+        const QImage screen = Screen();
+        ++frames;
+        if (!screen.isNull() && DesktopPixels(screen, desktop) > 200) {
+            ++desktopFrames;
+            lastDesktopMs = sinceKill.elapsed();
+        }
+    };
+    std::vector<qint64> backAfterMs;
+    for (const int signal : {SIGSEGV, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const pid_t crashed = toy;
+        sinceKill.start();
+        ASSERT_EQ(::kill(crashed, signal), 0);
+        ASSERT_TRUE(WaitFor([&] {
+            look();
+            toy = LockedToy(m_client.processId());
+            return toy > 0 && toy != crashed;
+        }, 5000)) << "no new toy";
+        // The crashed toy's window goes once the new one holds.
+        const auto windowOf = [&](pid_t pid) {
+            QByteArray tree;
+            RunTool("swaymsg", {"-r", "-t", "get_tree"}, &tree);
+            return tree.contains("\"pid\": " + QByteArray::number(pid) + ",");
+        };
+        EXPECT_TRUE(WaitFor([&] {
+            look();
+            return windowOf(toy) && !windowOf(crashed);
+        }, 5000));
+        backAfterMs.push_back(sinceKill.elapsed());
+        for (QElapsedTimer more; !more.isValid() || more.elapsed() < 500;) {
+            if (!more.isValid()) more.start();
+            look();
+        }
+    }
+    typist.waitForFinished(10000);
+
+    std::printf("sway gap figures: %d of %d frames showed the desktop (the last %lld ms after a kill); "
+                "Super+Return reached sway: %s; back after %lld and %lld ms\n",
+                desktopFrames, frames, lastDesktopMs, SentinelExists() ? "yes" : "no", backAfterMs.at(0),
+                backAfterMs.at(1));
+    EXPECT_EQ(desktopFrames, 0) << "the desktop showed";
+    EXPECT_FALSE(SentinelExists()) << "Super+Return reached sway";
+    EXPECT_EQ(m_client.state(), QProcess::Running);
 }
 
 class WaylandChord : public SwaySession {
