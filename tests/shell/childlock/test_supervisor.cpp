@@ -60,6 +60,16 @@ protected:
     std::string CounterFile() const { return folder + "/starts"; }
     std::string PidFile() const { return folder + "/pid"; }
     std::string ModesFile() const { return folder + "/modes"; }
+    // The pid the child wrote to PidFile, once it has (up to 2 s); 0 if it never did.
+    pid_t WaitForChildPid() const
+    {
+        pid_t child = 0;
+        for (int i = 0; i < 200 && !child; ++i) {
+            std::this_thread::sleep_for(10ms);
+            std::ifstream(PidFile()) >> child;
+        }
+        return child;
+    }
     std::string ResultFile() const { return folder + "/result"; }
     std::string SocketFile() const { return folder + "/display"; }
 
@@ -336,10 +346,7 @@ TEST_F(Supervisor, EndSignalsEndTheChildAndTheSupervisor)
         pid_t child = 0;
         const pthread_t supervisorThread = ::pthread_self();
         std::thread sender([&] {
-            for (int i = 0; i < 200 && !child; ++i) {
-                std::this_thread::sleep_for(10ms);
-                std::ifstream(PidFile()) >> child;
-            }
+            child = WaitForChildPid();
             ::pthread_kill(supervisorThread, c.signal);
         });
         const auto started = std::chrono::steady_clock::now();
@@ -406,10 +413,7 @@ TEST_F(Supervisor, AGroupSignalEndsAListeningChildOnceInOrder)
         pid_t child = 0;
         const pthread_t supervisorThread = ::pthread_self();
         std::thread sender([&] {
-            for (int i = 0; i < 200 && !child; ++i) {
-                std::this_thread::sleep_for(10ms);
-                std::ifstream(PidFile()) >> child;
-            }
+            child = WaitForChildPid();
             // As the kernel delivers a group signal: to each member.
             ::kill(child, signal);
             ::pthread_kill(supervisorThread, signal);
@@ -438,11 +442,7 @@ TEST_F(Supervisor, TheChildEndsWithASupervisorKilledOutright)
         };
         ::_exit(Supervise(setup));
     }
-    pid_t child = 0;
-    for (int i = 0; i < 200 && !child; ++i) {
-        std::this_thread::sleep_for(10ms);
-        std::ifstream(PidFile()) >> child;
-    }
+    const pid_t child = WaitForChildPid();
     ASSERT_GT(child, 0) << "the child never started";
     ASSERT_EQ(::kill(supervisor, SIGKILL), 0);
     int status = 0;
