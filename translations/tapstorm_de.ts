@@ -20,24 +20,24 @@
         <translation>Kindersicherung: Der Compositor hält seine Tastenkürzel wieder zurück</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>der Compositor bietet nicht an, seine Tastenkürzel zurückzuhalten.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>diese Arbeitsumgebung kann ihre Tastenkombinationen nicht zurückhalten.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>der Compositor hat seine Tastenkürzel zurückgenommen; erneute Anfrage läuft.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>die Arbeitsumgebung hat ihre Tastenkombinationen zurückgenommen; erneute Anfrage läuft.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>der Compositor hat nicht zugestimmt, seine Tastenkürzel zurückzuhalten.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>die Arbeitsumgebung hat nicht zugestimmt, ihre Tastenkombinationen zurückzuhalten.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>die Tastatur wurde dem Programm nicht exklusiv überlassen.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>die Arbeitsumgebung hat dem Spielzeug die Tastatur noch nicht überlassen.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>das Programm läuft über Xwayland, das die Tastenkürzel des Compositors nicht aufhalten kann.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>das Spielzeug läuft im Kompatibilitätsmodus der Arbeitsumgebung und kann deren Tastenkombinationen dort nicht zurückhalten.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,7 +52,7 @@
         <translation>Kindersicherung: Die Tastatur ist nicht gesperrt: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
+        <source>another program holds the keyboard or mouse; trying again.</source>
         <translation>ein anderes Programm belegt Tastatur oder Maus; neuer Versuch folgt.</translation>
     </message>
     <message>
@@ -60,8 +60,8 @@
         <translation>das Sperrfenster ist noch nicht auf dem Bildschirm.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>der X-Server hat nicht geantwortet.</translation>
+        <source>the display did not answer.</source>
+        <translation>die Anzeige hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>Kindersicherung: Andere Bildschirme bleiben womöglich unbedeckt: Das Programm läuft über Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>Andere Bildschirme bleiben womöglich unbedeckt: Über Xwayland kann die Arbeitsumgebung alle Sperrfenster auf einen Bildschirm legen.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>Andere Bildschirme bleiben womöglich unbedeckt: Im Kompatibilitätsmodus kann die Arbeitsumgebung alle Sperrfenster auf einen Bildschirm legen.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

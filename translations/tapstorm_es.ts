@@ -20,24 +20,24 @@
         <translation>bloqueo infantil: el compositor vuelve a retener sus atajos</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>el compositor no ofrece retener sus atajos.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>este escritorio no puede retener sus combinaciones de teclas.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>el compositor recuperó sus atajos; se vuelve a solicitar.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>el escritorio recuperó sus combinaciones de teclas; se vuelve a solicitar.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>el compositor no ha aceptado retener sus atajos.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>el escritorio no ha aceptado retener sus combinaciones de teclas.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>no se ha concedido la captura del teclado.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>el escritorio todavía no ha dejado el teclado al juguete.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>se ejecuta a través de Xwayland, que no puede detener los atajos del compositor.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>el juguete funciona en el modo de compatibilidad del escritorio, donde no puede retener las combinaciones de teclas del escritorio.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,16 +52,16 @@
         <translation>bloqueo infantil: el teclado no está bloqueado: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
-        <translation>otro programa tiene el teclado o el puntero; se volverá a intentar.</translation>
+        <source>another program holds the keyboard or mouse; trying again.</source>
+        <translation>otro programa tiene el teclado o el ratón; se volverá a intentar.</translation>
     </message>
     <message>
         <source>the lock window is not on the screen yet.</source>
         <translation>la ventana de bloqueo aún no está en la pantalla.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>el servidor X no respondió.</translation>
+        <source>the display did not answer.</source>
+        <translation>la pantalla no respondió.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>bloqueo infantil: puede que otras pantallas queden sin cubrir: se ejecuta a través de Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>Puede que otras pantallas queden sin cubrir: a través de Xwayland, el escritorio puede poner todas las ventanas de bloqueo en una sola pantalla.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>Puede que otras pantallas queden sin cubrir: en su modo de compatibilidad, el escritorio puede poner todas las ventanas de bloqueo en una sola pantalla.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

@@ -20,24 +20,24 @@
         <translation>verrouillage enfants&#xa0;: le compositeur bloque de nouveau ses raccourcis</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>le compositeur ne propose pas de bloquer ses raccourcis.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>ce bureau ne peut pas bloquer ses combinaisons de touches.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>le compositeur a repris ses raccourcis&#xa0;; nouvelle demande en cours.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>le bureau a repris ses combinaisons de touches&#xa0;; nouvelle demande en cours.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>le compositeur n’a pas accepté de bloquer ses raccourcis.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>le bureau n’a pas accepté de bloquer ses combinaisons de touches.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>la capture du clavier n’a pas été accordée.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>le bureau n’a pas encore laissé le clavier au jouet.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>le programme passe par Xwayland, qui ne peut pas arrêter les raccourcis du compositeur.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>le jouet tourne dans le mode de compatibilité du bureau, où il ne peut pas bloquer les combinaisons de touches du bureau.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,16 +52,16 @@
         <translation>verrouillage enfants&#xa0;: le clavier n’est pas verrouillé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
-        <translation>un autre programme détient le clavier ou le pointeur&#xa0;; nouvel essai en cours.</translation>
+        <source>another program holds the keyboard or mouse; trying again.</source>
+        <translation>un autre programme détient le clavier ou la souris&#xa0;; nouvel essai en cours.</translation>
     </message>
     <message>
         <source>the lock window is not on the screen yet.</source>
         <translation>la fenêtre de verrouillage n’est pas encore à l’écran.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>le serveur X n’a pas répondu.</translation>
+        <source>the display did not answer.</source>
+        <translation>l’affichage n’a pas répondu.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>verrouillage enfants&#xa0;: d’autres écrans peuvent rester découverts&#xa0;: le programme passe par Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>D’autres écrans peuvent rester découverts&#xa0;: via Xwayland, le bureau peut placer toutes les fenêtres de verrouillage sur un seul écran.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>D’autres écrans peuvent rester découverts&#xa0;: dans son mode de compatibilité, le bureau peut placer toutes les fenêtres de verrouillage sur un seul écran.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

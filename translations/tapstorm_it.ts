@@ -20,24 +20,24 @@
         <translation>blocco bambini: il compositor trattiene di nuovo le sue scorciatoie</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>il compositor non offre di trattenere le sue scorciatoie.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>questo desktop non può trattenere le sue combinazioni di tasti.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>il compositor ha ripreso le sue scorciatoie; nuova richiesta in corso.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>il desktop ha ripreso le sue combinazioni di tasti; nuova richiesta in corso.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>il compositor non ha accettato di trattenere le sue scorciatoie.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>il desktop non ha accettato di trattenere le sue combinazioni di tasti.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>la cattura della tastiera non è stata concessa.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>il desktop non ha ancora lasciato la tastiera al gioco.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>il programma passa per Xwayland, che non può fermare le scorciatoie del compositor.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>il gioco gira nella modalità di compatibilità del desktop, dove non può trattenere le combinazioni di tasti del desktop.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,16 +52,16 @@
         <translation>blocco bambini: la tastiera non è bloccata: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
-        <translation>un altro programma tiene la tastiera o il puntatore; nuovo tentativo in corso.</translation>
+        <source>another program holds the keyboard or mouse; trying again.</source>
+        <translation>un altro programma tiene la tastiera o il mouse; nuovo tentativo in corso.</translation>
     </message>
     <message>
         <source>the lock window is not on the screen yet.</source>
         <translation>la finestra di blocco non è ancora sullo schermo.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>il server X non ha risposto.</translation>
+        <source>the display did not answer.</source>
+        <translation>lo schermo non ha risposto.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>blocco bambini: altri schermi potrebbero restare scoperti: il programma passa per Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>Altri schermi potrebbero restare scoperti: tramite Xwayland, il desktop può mettere tutte le finestre di blocco su un solo schermo.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>Altri schermi potrebbero restare scoperti: nella sua modalità di compatibilità, il desktop può mettere tutte le finestre di blocco su un solo schermo.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

@@ -20,24 +20,24 @@
         <translation>kinderslot: de compositor houdt zijn sneltoetsen weer tegen</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>de compositor biedt niet aan zijn sneltoetsen tegen te houden.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>deze desktop kan zijn toetscombinaties niet tegenhouden.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>de compositor heeft zijn sneltoetsen teruggenomen; er wordt opnieuw gevraagd.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>de desktop heeft zijn toetscombinaties teruggenomen; er wordt opnieuw gevraagd.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>de compositor heeft niet ingestemd met het tegenhouden van zijn sneltoetsen.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>de desktop heeft niet ingestemd met het tegenhouden van zijn toetscombinaties.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>het toetsenbord is niet exclusief toegekend.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>de desktop heeft het toetsenbord nog niet aan het speelgoed gegeven.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>het programma draait via Xwayland, dat de sneltoetsen van de compositor niet kan tegenhouden.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>het speelgoed draait in de compatibiliteitsmodus van de desktop, waarin het de toetscombinaties van de desktop niet kan tegenhouden.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,16 +52,16 @@
         <translation>kinderslot: het toetsenbord is niet vergrendeld: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
-        <translation>een ander programma houdt het toetsenbord of de aanwijzer vast; er wordt opnieuw geprobeerd.</translation>
+        <source>another program holds the keyboard or mouse; trying again.</source>
+        <translation>een ander programma houdt het toetsenbord of de muis vast; er wordt opnieuw geprobeerd.</translation>
     </message>
     <message>
         <source>the lock window is not on the screen yet.</source>
         <translation>het vergrendelvenster staat nog niet op het scherm.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>de X-server heeft niet geantwoord.</translation>
+        <source>the display did not answer.</source>
+        <translation>het beeldscherm heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>kinderslot: andere schermen blijven mogelijk onbedekt: het programma draait via Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>Andere schermen blijven mogelijk onbedekt: via Xwayland kan de desktop alle vergrendelvensters op één scherm zetten.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>Andere schermen blijven mogelijk onbedekt: in de compatibiliteitsmodus kan de desktop alle vergrendelvensters op één scherm zetten.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

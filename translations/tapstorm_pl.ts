@@ -20,24 +20,24 @@
         <translation>blokada dziecięca: kompozytor znów wstrzymuje swoje skróty</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>kompozytor nie oferuje wstrzymania swoich skrótów.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>ten pulpit nie potrafi wstrzymać swoich kombinacji klawiszy.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>kompozytor odebrał swoje skróty; trwa ponowna prośba.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>pulpit odebrał swoje kombinacje klawiszy; trwa ponowna prośba.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>kompozytor nie zgodził się wstrzymać swoich skrótów.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>pulpit nie zgodził się wstrzymać swoich kombinacji klawiszy.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>nie przyznano przechwycenia klawiatury.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>pulpit nie oddał jeszcze klawiatury zabawce.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>program działa przez Xwayland, który nie może zatrzymać skrótów kompozytora.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>zabawka działa w trybie zgodności pulpitu, w którym nie może wstrzymać kombinacji klawiszy pulpitu.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,16 +52,16 @@
         <translation>blokada dziecięca: klawiatura nie jest zablokowana: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
-        <translation>inny program trzyma klawiaturę lub wskaźnik; trwa ponowna próba.</translation>
+        <source>another program holds the keyboard or mouse; trying again.</source>
+        <translation>inny program trzyma klawiaturę lub mysz; trwa ponowna próba.</translation>
     </message>
     <message>
         <source>the lock window is not on the screen yet.</source>
         <translation>okno blokady nie jest jeszcze na ekranie.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>serwer X nie odpowiedział.</translation>
+        <source>the display did not answer.</source>
+        <translation>ekran nie odpowiedział.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>blokada dziecięca: inne ekrany mogą pozostać odkryte: program działa przez Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>Inne ekrany mogą pozostać odkryte: przez Xwayland pulpit może umieścić wszystkie okna blokady na jednym ekranie.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>Inne ekrany mogą pozostać odkryte: w trybie zgodności pulpit może umieścić wszystkie okna blokady na jednym ekranie.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

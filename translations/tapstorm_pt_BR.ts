@@ -20,24 +20,24 @@
         <translation>bloqueio infantil: o compositor voltou a segurar seus atalhos</translation>
     </message>
     <message>
-        <source>the compositor does not offer to hold back its shortcuts.</source>
-        <translation>o compositor não oferece segurar seus atalhos.</translation>
+        <source>this desktop cannot hold back its key combinations.</source>
+        <translation>este ambiente de trabalho não consegue segurar suas combinações de teclas.</translation>
     </message>
     <message>
-        <source>the compositor took its shortcuts back; asking again.</source>
-        <translation>o compositor retomou seus atalhos; pedindo de novo.</translation>
+        <source>the desktop took its key combinations back; asking again.</source>
+        <translation>o ambiente de trabalho retomou suas combinações de teclas; pedindo de novo.</translation>
     </message>
     <message>
-        <source>the compositor has not agreed to hold back its shortcuts.</source>
-        <translation>o compositor não concordou em segurar seus atalhos.</translation>
+        <source>the desktop has not agreed to hold back its key combinations.</source>
+        <translation>o ambiente de trabalho não concordou em segurar suas combinações de teclas.</translation>
     </message>
     <message>
-        <source>the keyboard grab has not been granted.</source>
-        <translation>a captura do teclado não foi concedida.</translation>
+        <source>the desktop has not let the toy hold the keyboard yet.</source>
+        <translation>o ambiente de trabalho ainda não deixou o teclado com o brinquedo.</translation>
     </message>
     <message>
-        <source>running through Xwayland, which cannot stop the compositor&apos;s shortcuts.</source>
-        <translation>executando pelo Xwayland, que não consegue impedir os atalhos do compositor.</translation>
+        <source>the toy runs in the desktop&apos;s compatibility mode, where it cannot hold back the desktop&apos;s key combinations.</source>
+        <translation>o brinquedo roda no modo de compatibilidade do ambiente de trabalho, onde não consegue segurar as combinações de teclas dele.</translation>
     </message>
     <message>
         <source>this display cannot keep the keyboard to one window.</source>
@@ -52,16 +52,16 @@
         <translation>bloqueio infantil: o teclado não está bloqueado: %1</translation>
     </message>
     <message>
-        <source>another program holds the keyboard or pointer; trying again.</source>
-        <translation>outro programa está com o teclado ou o ponteiro; tentando de novo.</translation>
+        <source>another program holds the keyboard or mouse; trying again.</source>
+        <translation>outro programa está com o teclado ou o mouse; tentando de novo.</translation>
     </message>
     <message>
         <source>the lock window is not on the screen yet.</source>
         <translation>a janela de bloqueio ainda não está na tela.</translation>
     </message>
     <message>
-        <source>the X server did not answer.</source>
-        <translation>o servidor X não respondeu.</translation>
+        <source>the display did not answer.</source>
+        <translation>a tela não respondeu.</translation>
     </message>
     <message>
         <source>no system bus</source>
@@ -172,8 +172,8 @@
         <translation>bloqueio infantil: outras telas podem ficar descobertas: executando pelo Xwayland</translation>
     </message>
     <message>
-        <source>Other screens may stay uncovered: through Xwayland, the desktop may put every lock window on one screen.</source>
-        <translation>Outras telas podem ficar descobertas: pelo Xwayland, o ambiente de trabalho pode pôr todas as janelas de bloqueio em uma só tela.</translation>
+        <source>Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock window on one screen.</source>
+        <translation>Outras telas podem ficar descobertas: no modo de compatibilidade, o ambiente de trabalho pode pôr todas as janelas de bloqueio em uma só tela.</translation>
     </message>
     <message>
         <source>grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).</source>

@@ -318,11 +318,11 @@ void CChildLock::OnShortcutsChanged()
     UpdateFacts([&](LockFacts& facts) {
         facts.keyboardClosed = anyActive && !anyPaused;
         if (!offered)
-            facts.keyboardProblem = ChildLock::tr("the compositor does not offer to hold back its shortcuts.");
+            facts.keyboardProblem = ChildLock::tr("this desktop cannot hold back its key combinations.");
         else if (anyPaused)
-            facts.keyboardProblem = ChildLock::tr("the compositor took its shortcuts back; asking again.");
+            facts.keyboardProblem = ChildLock::tr("the desktop took its key combinations back; asking again.");
         else
-            facts.keyboardProblem = ChildLock::tr("the compositor has not agreed to hold back its shortcuts.");
+            facts.keyboardProblem = ChildLock::tr("the desktop has not agreed to hold back its key combinations.");
     });
 }
 

@@ -24,14 +24,14 @@ LockFacts FactsOfThisSession()
     facts.keyboardClosed = facts.ownSession;
     switch (facts.session) {
     case LockFacts::Session::X11:
-        facts.keyboardProblem = ChildLock::tr("the keyboard grab has not been granted.");
+        facts.keyboardProblem = ChildLock::tr("the desktop has not let the toy hold the keyboard yet.");
         break;
     case LockFacts::Session::Xwayland:
-        facts.keyboardProblem =
-            ChildLock::tr("running through Xwayland, which cannot stop the compositor's shortcuts.");
+        facts.keyboardProblem = ChildLock::tr(
+            "the toy runs in the desktop's compatibility mode, where it cannot hold back the desktop's key combinations.");
         break;
     case LockFacts::Session::Wayland:
-        facts.keyboardProblem = ChildLock::tr("the compositor has not agreed to hold back its shortcuts.");
+        facts.keyboardProblem = ChildLock::tr("the desktop has not agreed to hold back its key combinations.");
         break;
     case LockFacts::Session::Other:
         facts.keyboardProblem = ChildLock::tr("this display cannot keep the keyboard to one window.");
@@ -81,7 +81,7 @@ QString StartScreenText(const LockFacts& facts)
     else
         lines << ChildLock::tr("The power and sleep keys still work: %1.").arg(facts.powerKeysProblem);
     if (facts.session == LockFacts::Session::Xwayland)
-        lines << ChildLock::tr("Other screens may stay uncovered: through Xwayland, the desktop may put every lock "
+        lines << ChildLock::tr("Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock "
                                "window on one screen.");
     if (!facts.screenKeptOn) lines << ChildLock::tr("The screen may blank when nobody touches the keyboard or mouse.");
     if (!facts.optionsNote.isEmpty()) lines << facts.optionsNote;

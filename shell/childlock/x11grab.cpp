@@ -250,13 +250,13 @@ const char* GrabProblemText(GrabResult result)
     case GrabResult::Held: return "";
     case GrabResult::Busy:
     case GrabResult::OthersBusy:
-        return QT_TRANSLATE_NOOP("ChildLock", "another program holds the keyboard or pointer; trying again.");
+        return QT_TRANSLATE_NOOP("ChildLock", "another program holds the keyboard or mouse; trying again.");
     case GrabResult::NotViewable:
         return QT_TRANSLATE_NOOP("ChildLock", "the lock window is not on the screen yet.");
     case GrabResult::TurnedOff:
         return QT_TRANSLATE_NOOP("ChildLock",
                                  "grabs are turned off (by -nograb, QT_XCB_NO_GRAB_SERVER or a debugger).");
-    case GrabResult::NoX11: return QT_TRANSLATE_NOOP("ChildLock", "the X server did not answer.");
+    case GrabResult::NoX11: return QT_TRANSLATE_NOOP("ChildLock", "the display did not answer.");
     }
     return "";
 }

@@ -388,7 +388,7 @@ TEST(StartScreen, SaysHowToLeaveAndWhatStaysOpen)
 // Through Xwayland the compositor may put every lock window on one screen.
 TEST(StartScreen, ThroughXwaylandSaysOtherScreensMayStayUncovered)
 {
-    const QString line = "Other screens may stay uncovered: through Xwayland, the desktop may put every lock "
+    const QString line = "Other screens may stay uncovered: in its compatibility mode, the desktop may put every lock "
                          "window on one screen.";
     for (const auto session : {LockFacts::Session::X11, LockFacts::Session::Xwayland, LockFacts::Session::Wayland}) {
         LockFacts facts;

@@ -801,7 +801,7 @@ TEST_F(ChildLockX11, SaysWhenItIsNotLocked)
         {{}, {"QT_XCB_NO_GRAB_SERVER=1"}, "grabs are turned off", ""},
         {{"-nograb"}, {}, "grabs are turned off", ""},
         // An X grab under Xwayland does not stop the compositor's shortcuts: not taken, never claimed.
-        {{}, {"WAYLAND_DISPLAY=wayland-test"}, "running through Xwayland",
+        {{}, {"WAYLAND_DISPLAY=wayland-test"}, "the toy runs in the desktop's compatibility mode",
          "tapstorm: child lock: other screens may stay uncovered: running through Xwayland\n"},
     };
     StartServer(kScreen);
