@@ -92,7 +92,9 @@ void ExitChord::AddKeysDown(const std::vector<std::uint32_t>& scanCodes)
         if (!m_keys.IsDown(HeldKeys::KeyOf(scanCode, 0))) keys.push_back(HeldKeys::KeyOf(scanCode, 0));
     if (keys.size() == known) return;
     m_keys.Reset(std::move(keys));
-    m_heldSince = -1;
+    // A chord key the display still lists (its release and repeat in flight)
+    // keeps a hold running; any other key ends it.
+    if (!OnlyTheFourDown()) m_heldSince = -1;
 }
 
 void ExitChord::ForgetKeys()

@@ -40,7 +40,7 @@ public:
     void SetKeysDown(const std::vector<std::uint32_t>& scanCodes, bool holdFromNow = false);
     // The keyboard came back: the keys the display lists as down join those
     // seen going down since it went (the first press may come before the
-    // news of the keyboard's return), and the hold runs on if nothing joined.
+    // news of the keyboard's return), and the hold runs on while only the four are down.
     void AddKeysDown(const std::vector<std::uint32_t>& scanCodes);
     // The keyboard went elsewhere (focus or grab lost): releases may never
     // arrive, so no key counts as down and any hold starts over.
