@@ -134,7 +134,12 @@ GrabResult GrabKeyboardAndPointer(QWindow* window)
     xcb_connection_t* connection = Connection();
     if (!connection || !window || !window->handle()) return GrabResult::NoX11;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    if (!window->setKeyboardGrabEnabled(true)) return WhyKeyboardRefused(connection, id);
+    if (!window->setKeyboardGrabEnabled(true)) {
+        // The server granting what Qt was just refused may only mean the window
+        // became viewable in between: Qt's grabs are off only if it refuses again.
+        const GrabResult why = WhyKeyboardRefused(connection, id);
+        if (why != GrabResult::TurnedOff || !window->setKeyboardGrabEnabled(true)) return why;
+    }
     const GrabResult pointer = GrabPointer(connection, id);
     if (pointer != GrabResult::Held) {
         window->setKeyboardGrabEnabled(false);
