@@ -141,6 +141,15 @@ protected:
         return QString::fromLatin1(lastOutput.trimmed());
     }
 
+    // A toy other than the crashed one holds the lock again: its window is up,
+    // the crashed one's (kept by the watcher until then) is gone, and the grabs are held.
+    bool LockedAgainAfter(pid_t crashed)
+    {
+        const pid_t toy = LockedToy();
+        return toy > 0 && toy != crashed && !LockWindowOf(toy).isEmpty() && LockWindowOf(crashed).isEmpty() &&
+               GrabsHeldByProgram();
+    }
+
     // Holds the chord for `seconds`, auto-repeat and all, then lets go.
     void HoldChord(const char* seconds)
     {
@@ -212,17 +221,11 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
         QElapsedTimer timer;
         timer.start();
         ASSERT_EQ(::kill(crashed, signal), 0);
-        // The new toy's window, not the crashed one's still held by the watcher.
-        const auto lockedAgain = [&] {
-            const pid_t toy = LockedToy();
-            return toy > 0 && toy != crashed && !LockWindowOf(toy).isEmpty() && LockWindowOf(crashed).isEmpty() &&
-                   GrabsHeldByProgram() && Covered();
-        };
-        ASSERT_TRUE(WaitFor(lockedAgain, 5000)) << "no new lock";
+        ASSERT_TRUE(WaitFor([&] { return LockedAgainAfter(crashed) && Covered(); }, 5000)) << "no new lock";
         EXPECT_LE(timer.elapsed(), 1000) << "locked again after " << timer.elapsed() << " ms";
         toys.push_back(LockedToy());
     }
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    HoldChord("3.5");
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
@@ -393,11 +396,7 @@ TEST_F(ChildLockX11, NothingGetsPastALockThatDies)
                 return toy > 0 && toy != crashed;
             }, 5000)) << "no new toy";
             toys.push_back(LockedToy());
-            // Locked again: the new toy's window is up, the crashed one's gone, and the grabs are held.
-            ASSERT_TRUE(WaitFor([&] {
-                return !LockWindowOf(toys.back()).isEmpty() && LockWindowOf(crashed).isEmpty() &&
-                       GrabsHeldByProgram();
-            }, 5000));
+            ASSERT_TRUE(WaitFor([&] { return LockedAgainAfter(crashed); }, 5000)) << "no new lock";
             lockedAgainMs.push_back(timer.elapsed());
             QThread::msleep(500);
         }
