@@ -133,7 +133,8 @@ protected:
         return QRect(x, y, static_cast<int>(width), static_cast<int>(height));
     }
 
-    // The first window whose name matches the pattern, waiting up to 10 s; None when there is none.
+    // The first shown window whose name matches the pattern, waiting up to 10 s; None when there is
+    // none. Only shown ones: Qt names its hidden client-leader window after the program too.
     Window FindWindow(const QString& pattern)
     {
         return static_cast<Window>(WaitForWindow(pattern).split('\n').value(0).toULong());
@@ -214,11 +215,11 @@ protected:
         return false;
     }
 
-    // The id of a window whose caption matches, once it is there (up to 10 s).
+    // The ids of the shown windows whose caption matches, once there is one (up to 10 s).
     QByteArray WaitForWindow(const QString& caption)
     {
         WaitFor([&] {
-            XDoTool({"search", "--name", caption});
+            XDoTool({"search", "--onlyvisible", "--name", caption});
             return !lastOutput.trimmed().isEmpty();
         });
         return lastOutput.trimmed();

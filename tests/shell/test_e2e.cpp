@@ -327,6 +327,13 @@ protected:
         return first < samples.size() ? static_cast<double>(last - first) / (2.0 * kWavRate) : 0.0;
     }
 
+    // The mixer writes the file as it plays: waits until it holds `seconds` more of stereo output.
+    bool WaitForMoreOutput(double seconds)
+    {
+        const std::size_t wanted = Samples().size() + static_cast<std::size_t>(seconds * 2.0 * kWavRate);
+        return WaitFor([&] { return Samples().size() >= wanted; });
+    }
+
     static int Loudest(const std::vector<std::int16_t>& samples)
     {
         int peak = 0;
@@ -351,7 +358,7 @@ TEST_F(EndToEndSpeaking, SpeechOnSaysTheLetterThroughTheMixer)
         spoken = LouderThanTheTone(Samples());
         return spoken > 0.15;
     })) << "no speech in the output";
-    QTest::qWait(1500);
+    ASSERT_TRUE(WaitForMoreOutput(1.5)) << "the output stopped";
     spoken = LouderThanTheTone(Samples());
     EXPECT_GT(spoken, 0.15);
     EXPECT_LT(spoken, 1.5) << "a letter's name, not a long sound";
