@@ -54,10 +54,11 @@ ExecProgram() {
 # Found from the program's own folder, wherever the prefix.
 [[ -x $prefix/libexec/tapstorm/tapstorm-speech ]] || Fail "no speech helper in $prefix/libexec/tapstorm"
 mapfile -t execs < <(sed -n 's/^Exec=//p' "$entry")
-[[ ${#execs[@]} -eq 2 ]] || Fail "expected the entry's Exec= and its child-lock action's"
+[[ ${#execs[@]} -eq 3 ]] || Fail "expected the entry's Exec= and its two child-lock actions'"
 for exec_line in "${execs[@]}"; do
   program=$(ExecProgram "$(Unescape "$exec_line")")
   [[ $program == "$prefix/games/tapstorm" && -x $program ]] || Fail "Exec= names '$program'"
 done
 [[ ${execs[1]} == *' --child-lock' ]] || Fail "the action does not start the child lock: ${execs[1]}"
+[[ ${execs[2]} == *' --child-lock --show-key --speak' ]] || Fail "the letters action: ${execs[2]}"
 echo "entry for '$prefix' checked"

@@ -9,6 +9,9 @@ action_exec=$(sed -n '/^\[Desktop Action child-lock\]/,/^\[/p' "$entry" | sed -n
 [[ $action_exec == *" --child-lock" ]] || Fail "the child-lock action starts no lock: $action_exec"
 program=$root${action_exec% --child-lock}
 [[ -x $program ]] || Fail "the child-lock action names no installed program: $action_exec"
+letters_exec=$(sed -n '/^\[Desktop Action letters-child-lock\]/,/^\[/p' "$entry" | sed -n 's/^Exec=//p' | head -n 1)
+[[ $letters_exec == "$action_exec --show-key --speak" ]] ||
+  Fail "the letters action is not the locked toy with the key shown and spoken: $letters_exec"
 
 source "$(dirname "$0")/../../tools/private-xserver.sh"
 StartXServer 800x600
