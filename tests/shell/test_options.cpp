@@ -395,6 +395,29 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
     EXPECT_TRUE(all.UsageText("tapstorm").contains("--clear-every N"));
 }
 
+// Each option's row alone gives it a switch that parses, sets that option and
+// no other, and has its line in --help.
+TEST(OptionSwitches, EveryRowsSwitchSetsItsOptionAloneAndIsInTheHelp)
+{
+    const QString help = CTapstormCommandLine().UsageText("tapstorm");
+    for (const OptionRow& row : OptionRows()) {
+        SCOPED_TRACE(row.switchName);
+        QStringList arguments{QString::fromLatin1(row.switchName)};
+        if (row.count) arguments << "7";
+        CTapstormCommandLine info;
+        info.Parse(arguments);
+        ASSERT_EQ(info.m_shellCommand, CCommandLineInfo::FileNew);
+        PlayOptions switched = info.WithSwitches({});
+        EXPECT_NE(row.IsOn(switched), row.IsOn(PlayOptions{}));
+        if (row.count) {
+            EXPECT_EQ(switched.*row.count, 7);
+        }
+        row.Turn(switched, row.IsOn(PlayOptions{}));
+        EXPECT_EQ(switched, PlayOptions{}) << "no other option moved";
+        EXPECT_TRUE(help.contains(QStringLiteral("      ") + arguments.join(' ').replace("7", "N") + ' '));
+    }
+}
+
 // A known option with a wrong value is not an unknown option: the answer names
 // the value and the range the option takes.
 TEST(OptionSwitches, AWrongCountSaysWhatIsWrongAndTheRange)
