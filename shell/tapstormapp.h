@@ -15,7 +15,8 @@
 
 struct OptionRow;
 
-// The name of the program's translation files (translations.h).
+// The name of the program's translation files (translations.h), as
+// translations/Translations.cmake names them.
 inline constexpr QLatin1String kTranslations("tapstorm");
 
 class CChildLock;
