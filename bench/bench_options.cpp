@@ -11,10 +11,10 @@
 // does nothing, so every option is measured without the sound thread.
 
 #include "audiooutput.h"
-#include "framework/systemmetrics.h"
 #include "random.h"
 #include "soundcatalogue.h"
 #include "speech.h"
+#include "systemmetrics.h"
 #include "tapstormview.h"
 #include "windowsurface.h"
 

@@ -4,10 +4,10 @@
 // InitInstance, and the events until the view has painted. The C locale
 // (no translation) against German (the program's and Qt's translations).
 
-#include "framework/framewnd.h"
-#include "framework/translations.h"
-#include "framework/view.h"
+#include "framewnd.h"
 #include "tapstormapp.h"
+#include "translations.h"
+#include "view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +39,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     for (auto _ : state) {
-        AfxLoadTranslations(languages);
+        AfxLoadTranslations(kTranslations, languages);
         auto app = std::make_unique<CTapstormApp>();
         if (!app->InitInstance()) {
             state.SkipWithError("InitInstance failed");
@@ -58,7 +58,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    AfxLoadTranslations({});
+    AfxLoadTranslations(kTranslations, {});
     state.SetLabel(languages.constFirst().toStdString());
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)

@@ -3,11 +3,11 @@
 // backing store, and a burst of queued key-downs draining from the event queue.
 // BM_PressCopies counts the bytes each press copies on its way to the screen.
 
-#include "childlock/childlock.h"
-#include "childlock/lockwindow.h"
-#include "framework/systemmetrics.h"
+#include "childlock.h"
+#include "lockwindow.h"
 #include "playengine.h"
 #include "random.h"
+#include "systemmetrics.h"
 #include "tapstormview.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #pragma once
 // The About box, dialog 100: closed by OK, Esc or its close box.
 
-#include "framework/dialog.h"
+#include "dialog.h"
 
 class CAboutDlg : public CDialog {
 public:

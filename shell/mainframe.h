@@ -3,7 +3,7 @@
 // The main frame: caption, system menu and sizing border, maximized, with no
 // minimize or maximize box; the document's title comes first in the caption.
 
-#include "framework/framewnd.h"
+#include "framewnd.h"
 
 class CMainFrame : public CFrameWnd {
 public:

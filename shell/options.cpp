@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
-#include "framework/loadstring.h"
-#include "framework/winapp.h"
+#include "childlocktr.h"
+#include "commandline.h"
 #include "resources.h"
+#include "winapp.h"
 
-#include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -13,83 +14,89 @@ namespace {
 
 const QString kSection = QStringLiteral("Options");
 
-constexpr OptionItem kItems[] = {
-    {ID_OPTIONS_SHOW_KEY, "ShowKey", [](const PlayOptions& o) { return o.showKey; },
-     [](PlayOptions& o, bool on) { o.showKey = on; }},
-    {ID_OPTIONS_SPEAK, "Speak", [](const PlayOptions& o) { return o.speak; },
-     [](PlayOptions& o, bool on) { o.speak = on; }},
-    {ID_OPTIONS_SOUND, "Sound", [](const PlayOptions& o) { return o.sound; },
-     [](PlayOptions& o, bool on) { o.sound = on; }},
-    {ID_OPTIONS_DRAW_ON_MOVE, "DrawOnMove", [](const PlayOptions& o) { return o.drawOnMove; },
-     [](PlayOptions& o, bool on) { o.drawOnMove = on; }},
-    {ID_OPTIONS_CLEAR, "Clear", [](const PlayOptions& o) { return o.clearEvery > 0; },
-     [](PlayOptions& o, bool on) { o.clearEvery = on ? kMenuClearEvery : 0; }},
+constexpr OptionRow kRows[] = {
+    {.command = ID_OPTIONS_SHOW_KEY, .entry = "ShowKey", .switchName = "--show-key", .flag = &PlayOptions::showKey,
+     .help = [] { return CommandLine::tr("a letter or digit key draws its own character"); },
+     .note = [] { return ChildLock::tr("Show the Key Pressed"); }},
+    {.command = ID_OPTIONS_SPEAK, .entry = "Speak", .switchName = "--speak", .flag = &PlayOptions::speak,
+     .help = [] { return CommandLine::tr("say the name of every letter and digit drawn"); },
+     .note = [] { return ChildLock::tr("Speak Letters and Digits"); }},
+    {.command = ID_OPTIONS_SOUND, .entry = "Sound", .switchName = "--silent", .flag = &PlayOptions::sound,
+     .switchTurns = false,
+     .help = [] { return CommandLine::tr("play no sound at all"); },
+     .note = nullptr},
+    {.command = ID_OPTIONS_DRAW_ON_MOVE, .entry = "DrawOnMove", .switchName = "--draw-on-move",
+     .flag = &PlayOptions::drawOnMove,
+     .help = [] { return CommandLine::tr("moving the mouse draws, as a click does"); },
+     .note = [] { return ChildLock::tr("Draw When the Mouse Moves"); }},
+    {.command = ID_OPTIONS_CLEAR, .entry = "Clear", .switchName = "--clear-every", .count = &PlayOptions::clearEvery,
+     .menuCount = kMenuClearEvery, .maxCount = 1000000,
+     .help = [] { return CommandLine::tr("wipe the screen after every N shapes"); },
+     .note = [] { return ChildLock::tr("Clear the Screen Every %1 Shapes"); }},
 };
-
-// The menu item's text as the menu shows it, without its mnemonic, for the lock's note.
-QString ItemText(int command)
-{
-    for (const PopupResource& popup : LoadMenuResource(IDR_MAINFRAME))
-        for (const MenuItemResource& item : popup.items)
-            if (item.command == command && item.text) return AfxMenuText(item.text).remove(QLatin1Char('&'));
-    return QString();
-}
 
 }  // namespace
 
-std::span<const OptionItem> OptionItems()
+bool OptionRow::IsOn(const PlayOptions& options) const
 {
-    return kItems;
+    return flag ? options.*flag : options.*count > 0;
 }
 
-const OptionItem* FindOptionItem(int command)
+void OptionRow::Turn(PlayOptions& options, bool on) const
 {
-    const auto* found = std::ranges::find(kItems, command, &OptionItem::command);
-    return found == std::end(kItems) ? nullptr : found;
+    if (flag)
+        options.*flag = on;
+    else
+        options.*count = on ? menuCount : 0;
+}
+
+void OptionRow::Switch(PlayOptions& options, int value) const
+{
+    if (flag)
+        options.*flag = switchTurns;
+    else
+        options.*count = value;
+}
+
+std::span<const OptionRow> OptionRows()
+{
+    return kRows;
+}
+
+const OptionRow* FindOptionRow(int command)
+{
+    const auto* found = std::ranges::find(kRows, command, &OptionRow::command);
+    return found == std::end(kRows) ? nullptr : found;
 }
 
 PlayOptions ReadStoredOptions(CWinApp& app)
 {
     PlayOptions options;
-    for (const OptionItem& item : kItems) {
-        const int stored = app.GetProfileInt(kSection, QString::fromLatin1(item.entry), -1);
+    for (const OptionRow& row : kRows) {
+        const int stored = app.GetProfileInt(kSection, QString::fromLatin1(row.entry), -1);
         // Anything but 0 or 1 was not written by this program: keep the default.
-        if (stored == 0 || stored == 1) item.turn(options, stored == 1);
+        if (stored == 0 || stored == 1) row.Turn(options, stored == 1);
     }
     return options;
 }
 
-void StoreOption(CWinApp& app, const OptionItem& item, const PlayOptions& options)
+void StoreOption(CWinApp& app, const OptionRow& row, const PlayOptions& options)
 {
-    app.WriteProfileInt(kSection, QString::fromLatin1(item.entry), item.isOn(options) ? 1 : 0);
-}
-
-PlayOptions WithCommandLine(PlayOptions options, const CCommandLineInfo& commandLine)
-{
-    options.showKey |= commandLine.m_showKey;
-    options.speak |= commandLine.m_speak;
-    if (commandLine.m_silent) options.sound = false;
-    options.drawOnMove |= commandLine.m_drawOnMove;
-    if (commandLine.m_clearEvery > 0) options.clearEvery = commandLine.m_clearEvery;
-    return options;
+    app.WriteProfileInt(kSection, QString::fromLatin1(row.entry), row.IsOn(options) ? 1 : 0);
 }
 
 QString OptionsNote(const PlayOptions& options, bool safeMode)
 {
     QStringList on;
-    for (const OptionItem& item : kItems) {
-        if (item.command == ID_OPTIONS_SOUND || !item.isOn(options)) continue;
-        QString text = ItemText(item.command);
-        if (item.command == ID_OPTIONS_CLEAR)
-            text.replace(QString::number(kMenuClearEvery), QString::number(options.clearEvery));
-        on << text;
+    for (const OptionRow& row : kRows) {
+        if (!row.note || !row.IsOn(options)) continue;
+        on << (row.count ? row.note().arg(options.*row.count) : row.note());
     }
     QStringList sentences;
-    if (!on.isEmpty())
-        sentences << QCoreApplication::translate("ChildLock", "Options on: %1.").arg(on.join(QStringLiteral(", ")));
+    if (!on.isEmpty()) sentences << ChildLock::tr("Options on: %1.").arg(on.join(QStringLiteral(", ")));
     if (safeMode)
-        sentences << QCoreApplication::translate("ChildLock", "Sounds are off: the toy stopped unexpectedly.");
+        sentences << ChildLock::tr("Sounds are off: the toy stopped unexpectedly.");
     else if (!options.sound)
-        sentences << QCoreApplication::translate("ChildLock", "Sounds are off.");
+        sentences << ChildLock::tr("Sounds are off.");
     return sentences.join(QLatin1Char(' '));
 }

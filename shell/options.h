@@ -1,38 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Options menu: which command turns which play option on and off, where
-// each is stored in the settings, and the command line's switches that turn
-// them on for one run without storing them.
+// The play options, one row each: the Options menu's item that turns it on
+// and off, where the settings keep it, the command line's switch that sets it
+// for one run without storing it, the switch's help and how the child lock's
+// start note names it. A new option is a new row (and its menu item).
 
-#include "framework/commandline.h"
 #include "playoptions.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <span>
 
 class CWinApp;
 
-struct OptionItem {
-    int command;        // the menu item's command number
-    const char* entry;  // stored as 0 or 1 under "Options" in the settings
-    bool (*isOn)(const PlayOptions& options);
-    void (*turn)(PlayOptions& options, bool on);
+struct OptionRow {
+    int command;             // the menu item's command number
+    const char* entry;       // stored as 0 or 1 under "Options" in the settings
+    const char* switchName;  // the switch, as typed
+    // A yes-or-no option, and what its switch makes it (--silent turns the sound off).
+    bool PlayOptions::*flag = nullptr;
+    bool switchTurns = true;
+    // A counted option ("every N shapes"), off at 0: the count the menu item
+    // turns on, and the largest the switch takes (its value, "--switch N").
+    int PlayOptions::*count = nullptr;
+    int menuCount = 0;
+    int maxCount = 0;
+    QString (*help)();  // the switch's description in --help
+    // The option named as on in the lock's start note (%1: the count); nullptr
+    // when the note says it in a sentence of its own.
+    QString (*note)();
+
+    bool IsOn(const PlayOptions& options) const;
+    // What the menu item does.
+    void Turn(PlayOptions& options, bool on) const;
+    // What the switch does; `value` is the count a counted option's switch gave.
+    void Switch(PlayOptions& options, int value) const;
 };
 
-// Every item, in menu order.
-std::span<const OptionItem> OptionItems();
+// Every row, in menu order (which is the help's order too).
+std::span<const OptionRow> OptionRows();
 // nullptr when the command is not an option's.
-const OptionItem* FindOptionItem(int command);
+const OptionRow* FindOptionRow(int command);
 
 // The stored options; a missing or unreadable value gives the option's default.
 PlayOptions ReadStoredOptions(CWinApp& app);
-// Stores the one option `item` as it is in `options`.
-void StoreOption(CWinApp& app, const OptionItem& item, const PlayOptions& options);
-
-// `options` with the command line's switches turned on.
-PlayOptions WithCommandLine(PlayOptions options, const CCommandLineInfo& commandLine);
+// Stores the one option `row` as it is in `options`.
+void StoreOption(CWinApp& app, const OptionRow& row, const PlayOptions& options);
 
 // The options that differ from their defaults, as sentences for the child
 // lock's start screen; empty when every option is at its default. safeMode:

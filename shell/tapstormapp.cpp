@@ -2,15 +2,15 @@
 #include "tapstormapp.h"
 
 #include "aboutdlg.h"
-#include "childlock/childlock.h"
-#include "childlock/watcherlink.h"
-#include "framework/doctemplate.h"
-#include "framework/framewnd.h"
+#include "childlock.h"
+#include "doctemplate.h"
+#include "framewnd.h"
 #include "mainframe.h"
 #include "options.h"
 #include "speech.h"
 #include "tapstormdoc.h"
 #include "tapstormview.h"
+#include "watcherlink.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -23,16 +23,6 @@ const CMessageMap* CTapstormApp::GetThisMessageMap()
         OnCommandEntry(ID_FILE_OPEN, &CWinApp::OnFileOpen),
         OnCommandEntry(ID_FILE_CHILD_LOCK, &CTapstormApp::OnFileChildLock),
         OnUpdateCommandEntry(ID_FILE_CHILD_LOCK, &CTapstormApp::OnUpdateFileChildLock),
-        OnCommandEntry(ID_OPTIONS_SHOW_KEY, &CTapstormApp::OnOption),
-        OnCommandEntry(ID_OPTIONS_SPEAK, &CTapstormApp::OnOption),
-        OnCommandEntry(ID_OPTIONS_SOUND, &CTapstormApp::OnOption),
-        OnCommandEntry(ID_OPTIONS_DRAW_ON_MOVE, &CTapstormApp::OnOption),
-        OnCommandEntry(ID_OPTIONS_CLEAR, &CTapstormApp::OnOption),
-        OnUpdateCommandEntry(ID_OPTIONS_SHOW_KEY, &CTapstormApp::OnUpdateOption),
-        OnUpdateCommandEntry(ID_OPTIONS_SPEAK, &CTapstormApp::OnUpdateOption),
-        OnUpdateCommandEntry(ID_OPTIONS_SOUND, &CTapstormApp::OnUpdateOption),
-        OnUpdateCommandEntry(ID_OPTIONS_DRAW_ON_MOVE, &CTapstormApp::OnUpdateOption),
-        OnUpdateCommandEntry(ID_OPTIONS_CLEAR, &CTapstormApp::OnUpdateOption),
     };
     static const CMessageMap map{&CWinApp::GetThisMessageMap, entries};
     return &map;
@@ -58,17 +48,15 @@ bool CTapstormApp::InitInstance()
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, CTapstormDoc::RuntimeClass(), CMainFrame::RuntimeClass(),
                                           CTapstormView::RuntimeClass()));
-    CCommandLineInfo commandLine;
-    ParseCommandLine(commandLine);
-    m_options = WithCommandLine(ReadStoredOptions(*this), commandLine);
+    m_options = m_commandLine.WithSwitches(ReadStoredOptions(*this));
     // The toy kept stopping: a sound file or the speech is the likeliest cause.
     if (SafeMode()) {
         m_options.sound = false;
         m_options.speak = false;
     }
-    if (!ProcessShellCommand(commandLine)) return false;
+    if (!ProcessShellCommand(m_commandLine)) return false;
     ApplyOptions();
-    if (commandLine.m_childLock) {
+    if (m_commandLine.m_childLock) {
         StartChildLock(true);
         return true;
     }
@@ -109,19 +97,22 @@ void CTapstormApp::OnUpdateFileChildLock(CCmdUI* ui)
     ui->Enable(!m_childLock);
 }
 
-void CTapstormApp::OnOption()
+bool CTapstormApp::OnCmdMsg(UINT id, CCmdUI* ui)
 {
-    const OptionItem* item = FindOptionItem(static_cast<int>(CurrentCommand()));
-    if (!item) return;
-    item->turn(m_options, !item->isOn(m_options));
-    StoreOption(*this, *item, m_options);
-    ApplyOptions();
+    const OptionRow* row = FindOptionRow(static_cast<int>(id));
+    if (!row) return CWinApp::OnCmdMsg(id, ui);
+    if (ui)
+        ui->SetCheck(row->IsOn(m_options));
+    else
+        OnOption(*row);
+    return true;
 }
 
-void CTapstormApp::OnUpdateOption(CCmdUI* ui)
+void CTapstormApp::OnOption(const OptionRow& row)
 {
-    const OptionItem* item = FindOptionItem(static_cast<int>(ui->Id()));
-    if (item) ui->SetCheck(item->isOn(m_options));
+    row.Turn(m_options, !row.IsOn(m_options));
+    StoreOption(*this, row, m_options);
+    ApplyOptions();
 }
 
 void CTapstormApp::ApplyOptions()

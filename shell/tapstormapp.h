@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application: settings store and recent files, the one document
-// template, the command line, the window shown maximized, the child lock,
-// and the play options of the Options menu.
+// template, the command line main() parsed, the window shown maximized, the
+// child lock, and the play options of the Options menu.
 
-#include "childlock/exitchord.h"
-#include "framework/winapp.h"
+#include "exitchord.h"
 #include "playoptions.h"
+#include "tapstormcommandline.h"
+#include "winapp.h"
+
+#include <QLatin1String>
 
 #include <memory>
+
+struct OptionRow;
+
+// The name of the program's translation files (translations.h), as
+// translations/Translations.cmake names them.
+inline constexpr QLatin1String kTranslations("tapstorm");
 
 class CChildLock;
 class CWatcherLink;
@@ -17,6 +26,9 @@ class CTapstormApp : public CWinApp {
 public:
     CTapstormApp();
     ~CTapstormApp() override;
+
+    // The command line InitInstance follows; an empty one until set.
+    void SetCommandLine(const CTapstormCommandLine& commandLine) { m_commandLine = commandLine; }
 
     bool InitInstance() override;
     int ExitInstance() override;
@@ -28,9 +40,8 @@ public:
     void OnFileChildLock();
     void OnUpdateFileChildLock(CCmdUI* ui);
 
-    // Every Options menu item: turns its option over and stores it.
-    void OnOption();
-    void OnUpdateOption(CCmdUI* ui);
+    // The Options menu's items (options.h), besides the message map's commands.
+    bool OnCmdMsg(UINT id, CCmdUI* ui) override;
 
     // The running lock, or nullptr.
     CChildLock* ChildLock() const { return m_childLock.get(); }
@@ -50,10 +61,13 @@ private:
     // exitAtEnd: the chord ends the program the way File Exit does, instead
     // of bringing the frame back.
     void StartChildLock(bool exitAtEnd);
+    // Turns the option over and stores it.
+    void OnOption(const OptionRow& row);
     void OnChildLockEnded(bool exitAtEnd);
     // Hands the options to the play view, and starts making the spoken names when wanted.
     void ApplyOptions();
 
+    CTapstormCommandLine m_commandLine;
     std::unique_ptr<CWatcherLink> m_watcher;  // in a locked run's child: the link to its watcher
     std::unique_ptr<CChildLock> m_childLock;
     ExitChord::Clock m_childLockClock;

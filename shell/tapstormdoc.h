@@ -3,8 +3,8 @@
 // The document the single-document design needs: it holds no data, so a
 // saved new document is an empty file and opening a file reads nothing.
 
-#include "framework/document.h"
-#include "framework/runtimeclass.h"
+#include "document.h"
+#include "runtimeclass.h"
 
 class CTapstormDoc : public CDocument {
 public:

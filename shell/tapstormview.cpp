@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tapstormview.h"
 
-#include "framework/systemmetrics.h"
 #include "random.h"
 #include "soundcatalogue.h"
 #include "supervisor.h"
+#include "systemmetrics.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -5,10 +5,10 @@
 // shape and plays one sound; a repaint wipes to light blue. With the option
 // on, moving the mouse over the view draws too.
 
-#include "framework/runtimeclass.h"
-#include "framework/view.h"
 #include "playengine.h"
 #include "pressinput.h"
+#include "runtimeclass.h"
+#include "view.h"
 
 class CTapstormView : public CView, public CPlayEngine {
 public:

@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>Die Klänge sind ausgeschaltet: Das Spielzeug wurde unerwartet beendet.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Gedrückte Taste anzeigen</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Buchstaben und Ziffern vorlesen</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Beim Bewegen der Maus malen</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Bildschirm nach je %1 Formen leeren</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>Los sonidos están desactivados: el juguete se cerró inesperadamente.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Mostrar la tecla pulsada</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Pronunciar letras y números</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Dibujar al mover el ratón</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Borrar la pantalla cada %1 formas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>Les sons sont désactivés&#xa0;: le jouet s’est arrêté de façon inattendue.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Afficher la touche enfoncée</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Prononcer les lettres et les chiffres</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Dessiner quand la souris bouge</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Effacer l’écran toutes les %1 formes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

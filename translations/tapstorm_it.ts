@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>I suoni sono disattivati: il giocattolo si è chiuso in modo imprevisto.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Mostra il tasto premuto</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Pronuncia lettere e cifre</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Disegna quando il mouse si muove</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Cancella lo schermo ogni %1 forme</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

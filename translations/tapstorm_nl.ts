@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>Geluiden staan uit: het speelgoed stopte onverwacht.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Ingedrukte toets tonen</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Letters en cijfers uitspreken</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Tekenen als de muis beweegt</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Scherm leegmaken na elke %1 vormen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

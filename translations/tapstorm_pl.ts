@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>Dźwięki są wyłączone: zabawka nieoczekiwanie się zamknęła.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Pokazuj naciśnięty klawisz</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Wymawiaj litery i cyfry</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Rysuj przy ruchu myszy</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Czyść ekran po każdych %1 kształtach</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -183,6 +183,22 @@
         <source>Sounds are off: the toy stopped unexpectedly.</source>
         <translation>Os sons estão desligados: o brinquedo parou inesperadamente.</translation>
     </message>
+    <message>
+        <source>Show the Key Pressed</source>
+        <translation>Mostrar a tecla pressionada</translation>
+    </message>
+    <message>
+        <source>Speak Letters and Digits</source>
+        <translation>Falar letras e números</translation>
+    </message>
+    <message>
+        <source>Draw When the Mouse Moves</source>
+        <translation>Desenhar ao mover o mouse</translation>
+    </message>
+    <message>
+        <source>Clear the Screen Every %1 Shapes</source>
+        <translation>Limpar a tela a cada %1 formas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

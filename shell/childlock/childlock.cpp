@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "childlock.h"
 
-#include "framework/devicepixels.h"
+#include "devicepixels.h"
 #include "heldkeyfilter.h"
 #include "idleinhibitor.h"
 #include "lockwindow.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lockwindow.h"
 
-#include "framework/paintdc.h"
 #include "overlay.h"
+#include "paintdc.h"
 #include "resources.h"
 #include "shortcutinhibitor.h"
 #include "startscreen.h"

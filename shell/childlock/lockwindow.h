@@ -7,9 +7,9 @@
 // Marks (start-screen notice, progress of the way out, a corner mark) sit on
 // top as child widgets, so the retained image never holds their pixels.
 
-#include "framework/wnd.h"
 #include "playengine.h"
 #include "pressinput.h"
+#include "wnd.h"
 
 #include <QPointer>
 #include <QSize>

@@ -5,13 +5,9 @@
 // that learns something (the grab, a compositor, the screen saver) only
 // sets a field.
 
-#include <QCoreApplication>
-#include <QString>
+#include "childlocktr.h"
 
-// The context the child lock's texts are translated under.
-struct ChildLock {
-    Q_DECLARE_TR_FUNCTIONS(ChildLock)
-};
+#include <QString>
 
 struct LockFacts {
     enum class Session { X11, Xwayland, Wayland, Other };

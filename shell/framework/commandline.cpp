@@ -1,75 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
-#include "childlock/exitchord.h"
 #include "fileaccess.h"
-#include "helptable.h"
+#include "reporttext.h"
 #include "resources.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
+#include <unistd.h>
 
-namespace {
-
-struct SwitchEntry {
-    const char* name;
-    bool CCommandLineInfo::*flag;
-};
-
-constexpr SwitchEntry kPlaySwitches[] = {
-    {"--show-key", &CCommandLineInfo::m_showKey},
-    {"--speak", &CCommandLineInfo::m_speak},
-    {"--silent", &CCommandLineInfo::m_silent},
-    {"--draw-on-move", &CCommandLineInfo::m_drawOnMove},
-};
-
-constexpr char kClearEvery[] = "--clear-every";
-
-}  // namespace
-
-bool CCommandLineInfo::ParsePlayOption(const QStringList& arguments, qsizetype& at)
+void CCommandLineInfo::ParseArguments(int argc, char** argv)
 {
-    const QString& argument = arguments[at];
-    for (const SwitchEntry& entry : kPlaySwitches) {
-        if (argument != QLatin1String(entry.name)) continue;
-        this->*entry.flag = true;
-        return true;
-    }
-    QString value;
-    if (argument == QLatin1String(kClearEvery)) {
-        if (at + 1 == arguments.size()) {
-            RefuseValue(MissingValue, QString());
-            return true;
-        }
-        value = arguments[++at];
-    } else if (argument.startsWith(QLatin1String(kClearEvery) + QLatin1Char('='))) {
-        value = argument.mid(sizeof kClearEvery);
-    } else {
-        return false;
-    }
-    bool number = false;
-    const int count = value.toInt(&number);
-    const bool plainDigits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-    if (number && plainDigits && count >= 1 && count <= kMaxClearEvery)
-        m_clearEvery = count;
-    else
-        RefuseValue(BadValue, value);
-    return true;
-}
-
-void CCommandLineInfo::RefuseValue(Refusal refusal, const QString& value)
-{
-    if (!m_badOption.isEmpty()) return;
-    m_badOption = QLatin1String(kClearEvery);
-    m_refusal = refusal;
-    m_badValue = value;
+    const QStringList arguments = NativeArguments(argc, argv);
+    m_qtArgc = 1 + QtArgumentCount(arguments);
+    Parse(WithoutQtOptions(arguments));
 }
 
 void CCommandLineInfo::Parse(const QStringList& arguments)
@@ -88,11 +35,7 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
                 m_shellCommand = AppVersion;
                 return;
             }
-            if (argument == "--child-lock") {
-                m_childLock = true;
-                continue;
-            }
-            if (ParsePlayOption(arguments, at)) continue;
+            if (ParseOwnSwitch(arguments, at)) continue;
             if (m_badOption.isEmpty()) {
                 m_badOption = argument;
                 m_refusal = UnknownOption;
@@ -107,6 +50,50 @@ void CCommandLineInfo::Parse(const QStringList& arguments)
         m_shellCommand = m_fileName.isEmpty() ? FileNew : FileOpen;
 }
 
+bool CCommandLineInfo::ParseOwnSwitch(const QStringList&, qsizetype&)
+{
+    return false;
+}
+
+bool CCommandLineInfo::TakeWholeNumber(const QStringList& arguments, qsizetype& at, const char* name, int first,
+                                       int last, int& value)
+{
+    const QString& argument = arguments[at];
+    const QLatin1String switchName(name);
+    QString given;
+    if (argument == switchName) {
+        if (at + 1 == arguments.size()) {
+            RefuseValue(name, MissingValue, QString(), first, last);
+            return true;
+        }
+        given = arguments[++at];
+    } else if (argument.startsWith(switchName + QLatin1Char('='))) {
+        given = argument.mid(switchName.size() + 1);
+    } else {
+        return false;
+    }
+    bool number = false;
+    const int count = given.toInt(&number);
+    const bool plainDigits = !given.isEmpty() && std::all_of(given.begin(), given.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (number && plainDigits && count >= first && count <= last)
+        value = count;
+    else
+        RefuseValue(name, BadValue, given, first, last);
+    return true;
+}
+
+void CCommandLineInfo::RefuseValue(const char* name, Refusal refusal, const QString& value, int first, int last)
+{
+    if (!m_badOption.isEmpty()) return;
+    m_badOption = QLatin1String(name);
+    m_refusal = refusal;
+    m_badValue = value;
+    m_firstValue = first;
+    m_lastValue = last;
+}
+
 bool CCommandLineInfo::IsAnsweredWithoutWindow() const
 {
     return m_shellCommand == AppHelp || m_shellCommand == AppVersion || m_shellCommand == BadOption;
@@ -114,7 +101,8 @@ bool CCommandLineInfo::IsAnsweredWithoutWindow() const
 
 QString ProgramName(char** argv)
 {
-    return argv && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tapstorm");
+    return argv && argv[0] ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                           : QString::fromStdString(ReportName());
 }
 
 QStringList NativeArguments(int argc, char** argv)
@@ -181,60 +169,23 @@ int QtArgumentCount(const QStringList& arguments)
     return static_cast<int>(arguments.size());
 }
 
-CCommandLineInfo AfxParseCommandLine(int argc, char** argv)
+QString CCommandLineInfo::AboutText() const
 {
-    CCommandLineInfo info;
-    info.Parse(WithoutQtOptions(NativeArguments(argc, argv)));
-    return info;
+    return QString();
 }
 
-namespace {
-
-// A paragraph or an option each, so a new option is one new text to translate.
-// The options themselves are typed as they are in every language.
-constexpr const char* kUsageLine = QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [--] [FILE]\n");
-constexpr const char* kAbout =
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "A keyboard-and-mouse toy: every key or click draws a shape and plays a sound\n"
-                      "from a \"sounds\" folder (see the manual page for where it is looked for).\n"
-                      "FILE is opened as the document (nothing is read from it).\n\n");
-
-struct OptionHelp {
-    const char* option;
-    const char* description;
-};
-
-constexpr OptionHelp kOptions[] = {
-    {"      --child-lock",
-     QT_TRANSLATE_NOOP("CommandLine",
-                       "start with the child lock on; to leave, hold Ctrl+Alt+Shift+P for %1 seconds. "
-                       "Every screen is covered, every key and click draws, and the desktop's key "
-                       "combinations are held back where the desktop allows it; the lock's start note "
-                       "says which keys still work.")},
-    {"      --show-key", QT_TRANSLATE_NOOP("CommandLine", "a letter or digit key draws its own character")},
-    {"      --speak", QT_TRANSLATE_NOOP("CommandLine", "say the name of every letter and digit drawn")},
-    {"      --silent", QT_TRANSLATE_NOOP("CommandLine", "play no sound at all")},
-    {"      --draw-on-move", QT_TRANSLATE_NOOP("CommandLine", "moving the mouse draws, as a click does")},
-    {"      --clear-every N", QT_TRANSLATE_NOOP("CommandLine", "wipe the screen after every N shapes")},
-    {"", QT_TRANSLATE_NOOP("CommandLine", "These five are for this run only; the Options menu sets them for good.")},
-    {"  -h, --help", QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
-    {"      --version", QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
-};
-
-QString Translated(const char* text)
+std::vector<HelpRow> CCommandLineInfo::OwnHelpRows() const
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return {};
 }
 
-}  // namespace
-
-QString UsageText(const QString& program)
+QString CCommandLineInfo::UsageText(const QString& program) const
 {
-    std::vector<HelpRow> rows;
-    for (const OptionHelp& entry : kOptions)
-        rows.push_back({QString::fromLatin1(entry.option), Translated(entry.description)});
-    rows.front().description = rows.front().description.arg(ExitChord::kHoldMs / 1000);
-    return Translated(kUsageLine).arg(program) + Translated(kAbout) + FormatHelpTable(rows);
+    std::vector<HelpRow> rows = OwnHelpRows();
+    // The options themselves are typed as they are in every language.
+    rows.push_back({QStringLiteral("  -h, --help"), CommandLine::tr("show this help and exit")});
+    rows.push_back({QStringLiteral("      --version"), CommandLine::tr("show the version and exit")});
+    return CommandLine::tr("Usage: %1 [OPTION]... [--] [FILE]\n").arg(program) + AboutText() + FormatHelpTable(rows);
 }
 
 QString VersionLine()
@@ -246,37 +197,28 @@ QString VersionLine()
 
 QString BadOptionText(const QString& program, const QString& option)
 {
-    return QCoreApplication::translate("CommandLine",
-                                       "%1: unrecognized option '%2'\nTry '%1 --help' for more information.\n")
-        .arg(program, option);
+    return CommandLine::tr("%1: unrecognized option '%2'\nTry '%1 --help' for more information.\n").arg(program, option);
 }
 
-QString BadValueText(const QString& program, const CCommandLineInfo& info)
+QString CCommandLineInfo::BadValueText(const QString& program) const
 {
-    const QString first = QString::number(1);
-    const QString last = QString::number(CCommandLineInfo::kMaxClearEvery);
+    const QString first = QString::number(m_firstValue);
+    const QString last = QString::number(m_lastValue);
     QString text =
-        info.m_refusal == CCommandLineInfo::MissingValue
-            ? QCoreApplication::translate("CommandLine", "%1: option '%2' needs a value: a whole number from %3 to %4\n")
-                  .arg(program, info.m_badOption, first, last)
-            : QCoreApplication::translate("CommandLine",
-                                          "%1: invalid value '%2' for option '%3': give a whole number from %4 to %5\n")
-                  .arg(program, DisplayPath(info.m_badValue), info.m_badOption, first, last);
-    return text + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n").arg(program);
-}
-
-bool Print(FILE* stream, const QString& text)
-{
-    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
-    return std::fflush(stream) == 0 && written;
+        m_refusal == MissingValue
+            ? CommandLine::tr("%1: option '%2' needs a value: a whole number from %3 to %4\n")
+                  .arg(program, m_badOption, first, last)
+            : CommandLine::tr("%1: invalid value '%2' for option '%3': give a whole number from %4 to %5\n")
+                  .arg(program, DisplayPath(m_badValue), m_badOption, first, last);
+    return text + CommandLine::tr("Try '%1 --help' for more information.\n").arg(program);
 }
 
 namespace {
 
 int PrintAnswer(const QString& text, const QString& program)
 {
-    if (Print(stdout, text)) return 0;
-    Print(stderr, QCoreApplication::translate("CommandLine", "%1: write error\n").arg(program));
+    if (WriteOut(STDOUT_FILENO, text)) return 0;
+    WriteOut(STDERR_FILENO, CommandLine::tr("%1: write error\n").arg(program));
     return 1;
 }
 
@@ -284,11 +226,11 @@ int PrintAnswer(const QString& text, const QString& program)
 
 int PrintCommandLineAnswer(const CCommandLineInfo& info, const QString& program)
 {
-    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(UsageText(program), program);
+    if (info.m_shellCommand == CCommandLineInfo::AppHelp) return PrintAnswer(info.UsageText(program), program);
     if (info.m_shellCommand == CCommandLineInfo::AppVersion) return PrintAnswer(VersionLine(), program);
     if (info.m_refusal == CCommandLineInfo::UnknownOption)
-        Print(stderr, BadOptionText(program, DisplayPath(info.m_badOption)));
+        WriteOut(STDERR_FILENO, BadOptionText(program, DisplayPath(info.m_badOption)));
     else
-        Print(stderr, BadValueText(program, info));
+        WriteOut(STDERR_FILENO, info.BadValueText(program));
     return 2;
 }

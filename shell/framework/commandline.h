@@ -2,16 +2,22 @@
 #pragma once
 // The command line: no argument means File New; the first argument that does
 // not begin with "-" (or is "-" alone, or comes after a lone "--") is a file to open.
-// "--help" and "--version" are answered without a window; "--child-lock"
-// starts with the child lock on. "--show-key", "--speak", "--silent",
-// "--draw-on-move" and "--clear-every N" (or "--clear-every=N", N from 1 to
-// kMaxClearEvery) turn play options on for this run. Qt's own options
-// ("-platform", "-display" and the like) are Qt's, and never refused here.
+// "--help" (or "-h") and "--version" are answered without a window. A program
+// takes switches of its own through a subclass. Qt's own options ("-platform",
+// "-display" and the like) are Qt's, and never refused here.
 
+#include "helptable.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
+#include <vector>
+
+// The translation context of the command line's texts, the program's own included.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 class CCommandLineInfo {
 public:
@@ -20,10 +26,20 @@ public:
     // value is missing or out of its range.
     enum Refusal { UnknownOption, MissingValue, BadValue };
 
-    // arguments: without the program name.
+    virtual ~CCommandLineInfo() = default;
+
+    // The whole command line as main() receives it: Qt's own options are left
+    // to Qt, and how many arguments Qt may see is kept for the application object.
+    void ParseArguments(int argc, char** argv);
+    // arguments: without the program name and Qt's own options.
     void Parse(const QStringList& arguments);
     // Help, version and a bad option: answered on the terminal, with no window.
     bool IsAnsweredWithoutWindow() const;
+
+    // The texts printed for --help and for a known option's wrong value
+    // (missing when m_refusal is MissingValue), in the loaded translation.
+    QString UsageText(const QString& program) const;
+    QString BadValueText(const QString& program) const;
 
     Shell m_shellCommand = FileNew;
     QString m_fileName;
@@ -32,21 +48,30 @@ public:
     QString m_badOption;
     Refusal m_refusal = UnknownOption;
     QString m_badValue;  // the value refused, for BadValue
-    bool m_childLock = false;  // --child-lock: start with the child lock on
-    bool m_showKey = false;    // --show-key
-    bool m_speak = false;      // --speak
-    bool m_silent = false;     // --silent
-    bool m_drawOnMove = false;  // --draw-on-move
-    int m_clearEvery = 0;       // --clear-every N; 0 when not given
+    // The whole numbers the refused option takes, for MissingValue and BadValue.
+    int m_firstValue = 0;
+    int m_lastValue = 0;
+    // argv's length as Qt's application object is to be given it (ParseArguments).
+    int m_qtArgc = 1;
 
-    static constexpr int kMaxClearEvery = 1000000;
+protected:
+    // A switch of the program's own at arguments[at], taken with its value
+    // (moving `at` past it); false when it is none of the program's.
+    virtual bool ParseOwnSwitch(const QStringList& arguments, qsizetype& at);
+    // What --help says between the usage line and the options.
+    virtual QString AboutText() const;
+    // The program's own options for --help, before help and version.
+    virtual std::vector<HelpRow> OwnHelpRows() const;
+
+    // For ParseOwnSwitch: "name N" or "name=N" at arguments[at], N a whole
+    // number from first to last, into `value`; a missing or wrong N refuses
+    // the option. False when arguments[at] is not that switch.
+    bool TakeWholeNumber(const QStringList& arguments, qsizetype& at, const char* name, int first, int last,
+                         int& value);
 
 private:
-    // Takes the play option at arguments[at] and its value, moving `at` past
-    // them; a bad value becomes the bad option. False when it is none of them.
-    bool ParsePlayOption(const QStringList& arguments, qsizetype& at);
-    // Refuses --clear-every for its value, unless an option was refused before.
-    void RefuseValue(Refusal refusal, const QString& value);
+    // Refuses option `name` for its value, unless an option was refused before.
+    void RefuseValue(const char* name, Refusal refusal, const QString& value, int first, int last);
 };
 
 // The command line as the program receives it.
@@ -62,23 +87,12 @@ QStringList WithoutQtOptions(const QStringList& arguments);
 // How many of the arguments Qt may be shown: those before the lone "--" that
 // WithoutQtOptions stops at.
 int QtArgumentCount(const QStringList& arguments);
-// The command line as AfxWinMain takes it, without Qt's own options.
-CCommandLineInfo AfxParseCommandLine(int argc, char** argv);
 
 // The answers given without a window.
 
-// The texts printed for --help, --version and a bad option.
-QString UsageText(const QString& program);
 QString VersionLine();
 QString BadOptionText(const QString& program, const QString& option);
-// A known option's value is wrong (missing when info.m_refusal is MissingValue):
-// says which, and the values it takes.
-QString BadValueText(const QString& program, const CCommandLineInfo& info);
 // Prints the answer to help, version or a bad option (IsAnsweredWithoutWindow)
 // in the loaded translation, and returns the exit status: 0 once help or the
 // version is written, 1 when it could not be, 2 for a bad option.
 int PrintCommandLineAnswer(const CCommandLineInfo& info, const QString& program);
-
-// Writes the text in the locale's encoding and flushes; false when it could not
-// be written (a full disk, a closed pipe).
-bool Print(FILE* stream, const QString& text);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platformguard.h"
 
+#include "report.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <mutex>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -35,7 +37,7 @@ QString FirstLine(const QString& text)
 {
     const QString cause = g_held.empty() ? FirstLine(fatalText) : FirstLine(g_held.front().text);
     const QByteArray line = g_program + ": no usable display: " + cause.toLocal8Bit() + '\n';
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
+    WriteOut(STDERR_FILENO, std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
     // Nothing has been set up that needs ending, and Qt is halfway through
     // starting: leave without running anything else.
     ::_exit(1);

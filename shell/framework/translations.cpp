@@ -11,11 +11,15 @@ namespace {
 
 // Where the build puts the compiled translations into the program.
 constexpr QLatin1String kFolder(":/i18n");
-constexpr QLatin1String kPrefix("tapstorm_");
 
-QString FileOf(const QString& language)
+QString PrefixOf(const QString& name)
 {
-    return QStringLiteral("%1/%2%3.qm").arg(kFolder, kPrefix, language);
+    return name + QLatin1Char('_');
+}
+
+QString FileOf(const QString& name, const QString& language)
+{
+    return QStringLiteral("%1/%2%3.qm").arg(kFolder, PrefixOf(name), language);
 }
 
 // Not owned by an application object: they outlive one made only to answer --help.
@@ -33,7 +37,7 @@ QTranslator& QtTranslator()
 
 }  // namespace
 
-QString ChooseTranslation(const QStringList& uiLanguages)
+QString ChooseTranslation(const QString& name, const QStringList& uiLanguages)
 {
     for (QString language : uiLanguages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -42,18 +46,18 @@ QString ChooseTranslation(const QStringList& uiLanguages)
             return {};
         // "pt_BR" has a file of its own; "de_Latn_DE" and "de_AT" use "de".
         for (const QString& candidate : {language, base})
-            if (QFile::exists(FileOf(candidate))) return candidate;
+            if (QFile::exists(FileOf(name, candidate))) return candidate;
     }
     return {};
 }
 
-QString AfxLoadTranslations(const QStringList& uiLanguages)
+QString AfxLoadTranslations(const QString& name, const QStringList& uiLanguages)
 {
     QCoreApplication::removeTranslator(&OwnTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());
-    const QString language = ChooseTranslation(uiLanguages);
+    const QString language = ChooseTranslation(name, uiLanguages);
     if (language.isEmpty()) return language;
-    if (OwnTranslator().load(FileOf(language))) QCoreApplication::installTranslator(&OwnTranslator());
+    if (OwnTranslator().load(FileOf(name, language))) QCoreApplication::installTranslator(&OwnTranslator());
     // Qt's own texts (dialog buttons, the file dialog) from the system's Qt translations.
     if (QtTranslator().load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -61,10 +65,11 @@ QString AfxLoadTranslations(const QStringList& uiLanguages)
     return language;
 }
 
-QStringList AvailableTranslations()
+QStringList AvailableTranslations(const QString& name)
 {
+    const QString prefix = PrefixOf(name);
     QStringList languages;
-    for (const QString& name : QDir(kFolder).entryList({QStringLiteral("%1*.qm").arg(kPrefix)}, QDir::Files, QDir::Name))
-        languages << name.mid(kPrefix.size()).chopped(3);
+    for (const QString& file : QDir(kFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(prefix.size()).chopped(3);
     return languages;
 }

@@ -8,6 +8,7 @@
 #include "filedialog.h"
 #include "framewnd.h"
 #include "platformguard.h"
+#include "reporttext.h"
 #include "resources.h"
 #include "settingsfile.h"
 #include "translations.h"
@@ -17,7 +18,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -26,11 +26,11 @@ CWinApp* g_app = nullptr;
 
 // Help, version and a bad option need no display, only translations, which
 // need an application object: a core one serves.
-int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info)
+int AnswerWithoutWindow(int argc, char** argv, const CCommandLineInfo& info, const QString& translations)
 {
     std::optional<QCoreApplication> core;
     if (!QCoreApplication::instance()) core.emplace(argc, argv);
-    AfxLoadTranslations(QLocale().uiLanguages());
+    AfxLoadTranslations(translations, QLocale().uiLanguages());
     return PrintCommandLineAnswer(info, ProgramName(argv));
 }
 
@@ -151,8 +151,7 @@ void CWinApp::ReportSettingsOnce(bool& reported, const QString& text)
 {
     if (reported) return;
     reported = true;
-    const QString path = DisplayPath(SettingsFilePath(m_registryKey, m_appName));
-    Print(stderr, m_appName.toLower() + QStringLiteral(": ") + text.arg(path) + '\n');
+    Report(text.arg(DisplayPath(SettingsFilePath(m_registryKey, m_appName))));
 }
 
 void CWinApp::LoadStdProfileSettings(int size)
@@ -204,11 +203,6 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
 CSingleDocTemplate* CWinApp::Template() const
 {
     return m_templates.empty() ? nullptr : m_templates.front().get();
-}
-
-void CWinApp::ParseCommandLine(CCommandLineInfo& info)
-{
-    info.Parse(m_arguments);
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -282,28 +276,22 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* ui)
     ui->Enable(static_cast<int>(ui->Id()) - ID_FILE_MRU_FILE1 < RecentFileNames().size());
 }
 
-int AfxWinMain(int argc, char** argv)
+int AfxWinMain(int argc, char** argv, const CCommandLineInfo& info, const QString& translations)
 {
     IgnoreRelativeConfigHome();
-    // Help, version and a bad option need no display. The application is
-    // handed the same arguments, so it never meets them again.
-    const QStringList nativeArguments = NativeArguments(argc, argv);
-    const QStringList arguments = WithoutQtOptions(nativeArguments);
-    CCommandLineInfo info;
-    info.Parse(arguments);
-    if (info.IsAnsweredWithoutWindow()) return AnswerWithoutWindow(argc, argv, info);
+    // Help, version and a bad option need no display.
+    if (info.IsAnsweredWithoutWindow()) return AnswerWithoutWindow(argc, argv, info, translations);
 
     std::atexit(AbandonWindowsAtExit);
-    int qtArgc = 1 + QtArgumentCount(nativeArguments);
+    int qtArgc = info.m_qtArgc;
     std::optional<QApplication> application;
     {
         const CPlatformGuard guard(ProgramName(argv));
         application.emplace(qtArgc, argv);
     }
-    AfxLoadTranslations(QLocale().uiLanguages());
+    AfxLoadTranslations(translations, QLocale().uiLanguages());
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
-    app->m_arguments = arguments;
     const EndSignals endSignals([app] { app->OnEndSignal(); });
     if (!app->InitInstance()) {
         app->ExitInstance();

@@ -59,7 +59,6 @@ public:
     // The application takes ownership.
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
 
-    void ParseCommandLine(CCommandLineInfo& info);
     // Opens the file named, or makes a new document; false (exit code 1) when
     // that left no main window. Help, version and a bad option never get here:
     // AfxWinMain answers them before the application runs.
@@ -70,8 +69,6 @@ public:
     QStringList RecentFileNames() const;
 
     int ExitCode() const { return m_exitCode; }
-    // Arguments without the program name and Qt's own options; set by AfxWinMain.
-    QStringList m_arguments;
     CFrameWnd* m_pMainWnd = nullptr;
 
     void OnFileNew();
@@ -108,8 +105,10 @@ private:
 
 CWinApp* AfxGetApp();
 
-// The program's entry: answers --help, --version and a bad option, makes the
-// Qt application, runs InitInstance and the message loop. File names on the
-// command line are taken as their bytes; Qt never sees what follows "--". No
-// usable display ends it with one line on stderr and status 1.
-int AfxWinMain(int argc, char** argv);
+// The program's entry, with its command line parsed (ParseArguments) and its
+// application object made: answers --help, --version and a bad option, makes
+// the Qt application, runs InitInstance and the message loop. Qt never sees
+// what follows "--". No usable display ends it with one line on stderr and
+// status 1. translations: the name of the program's translation files
+// (translations.h).
+int AfxWinMain(int argc, char** argv, const CCommandLineInfo& info, const QString& translations);

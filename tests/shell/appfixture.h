@@ -3,16 +3,16 @@
 // A started application (as InitInstance leaves it) with recorded message
 // boxes, scripted file dialogs, a private settings folder and working directory.
 
-#include "framework/document.h"
-#include "framework/fileaccess.h"
-#include "framework/filedialog.h"
-#include "framework/framewnd.h"
-#include "framework/messagebox.h"
-#include "framework/systemmetrics.h"
-#include "framework/view.h"
+#include "document.h"
+#include "fileaccess.h"
+#include "filedialog.h"
+#include "framewnd.h"
+#include "messagebox.h"
 #include "random.h"
 #include "resources.h"
+#include "systemmetrics.h"
 #include "tapstormapp.h"
+#include "view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,7 +78,9 @@ protected:
     {
         app = std::make_unique<CTapstormApp>();
         if (lockClock) app->SetChildLockClock(lockClock);
-        app->m_arguments = arguments;
+        CTapstormCommandLine commandLine;
+        commandLine.Parse(arguments);
+        app->SetCommandLine(commandLine);
         const bool started = app->InitInstance();
         if (started) QCoreApplication::processEvents();
         return started;

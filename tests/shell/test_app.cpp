@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appfixture.h"
-#include "framework/settingsfile.h"
 #include "mainframe.h"
 #include "playengine.h"
+#include "settingsfile.h"
 #include "tapstormdoc.h"
 #include "tapstormview.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/devicepixels.h"
-#include "framework/messagebox.h"
-#include "framework/winapp.h"
-#include "framework/wnd.h"
+#include "devicepixels.h"
 #include "drawingcontext.h"
+#include "messagebox.h"
+#include "winapp.h"
+#include "wnd.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -151,7 +151,11 @@ int RunWithStdoutOn(const char* target, std::vector<const char*> arguments)
     ::close(fd);
     arguments.insert(arguments.begin(), "tapstorm");
     arguments.push_back(nullptr);
-    const int code = AfxWinMain(static_cast<int>(arguments.size()) - 1, const_cast<char**>(arguments.data()));
+    const int argc = static_cast<int>(arguments.size()) - 1;
+    char** argv = const_cast<char**>(arguments.data());
+    CCommandLineInfo info;
+    info.ParseArguments(argc, argv);
+    const int code = AfxWinMain(argc, argv, info, QStringLiteral("tapstorm"));
     std::fflush(stdout);
     std::clearerr(stdout);
     ::dup2(saved, STDOUT_FILENO);

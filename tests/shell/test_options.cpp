@@ -4,11 +4,11 @@
 // layouts with Show the Key, mouse travel, and the child lock.
 
 #include "appfixture.h"
-#include "childlock/childlock.h"
-#include "childlock/lockwindow.h"
-#include "childlock/startscreen.h"
-#include "framework/settingsfile.h"
+#include "childlock.h"
+#include "lockwindow.h"
 #include "options.h"
+#include "settingsfile.h"
+#include "startscreen.h"
 #include "tapstormview.h"
 #include "viewfixture.h"
 
@@ -99,21 +99,21 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
 
 TEST_F(Options, EachItemSurvivesARestart)
 {
-    for (const OptionItem& item : OptionItems()) {
-        SCOPED_TRACE(item.entry);
+    for (const OptionRow& row : OptionRows()) {
+        SCOPED_TRACE(row.entry);
         ClearSettings();
         ASSERT_TRUE(Start());
-        const bool before = item.isOn(app->Options());
-        Command(static_cast<UINT>(item.command));
-        EXPECT_NE(item.isOn(app->Options()), before);
+        const bool before = row.IsOn(app->Options());
+        Command(static_cast<UINT>(row.command));
+        EXPECT_NE(row.IsOn(app->Options()), before);
         Stop();
         ASSERT_TRUE(Start());
-        EXPECT_NE(item.isOn(app->Options()), before) << "kept";
+        EXPECT_NE(row.IsOn(app->Options()), before) << "kept";
         Frame()->UpdateCommandUI();
-        const QAction* action = OptionsMenu()->actions()[static_cast<int>(&item - OptionItems().data())];
-        EXPECT_EQ(action->isChecked(), item.isOn(app->Options()));
+        const QAction* action = OptionsMenu()->actions()[static_cast<int>(&row - OptionRows().data())];
+        EXPECT_EQ(action->isChecked(), row.IsOn(app->Options()));
         PlayOptions others = app->Options();
-        item.turn(others, before);
+        row.Turn(others, before);
         EXPECT_EQ(others, PlayOptions{}) << "no other option moved";
         Stop();
     }
@@ -379,20 +379,43 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        CCommandLineInfo info;
+        CTapstormCommandLine info;
         info.Parse(c.arguments);
-        EXPECT_EQ(info.m_clearEvery, c.clearEvery);
+        EXPECT_EQ(info.WithSwitches({}).clearEvery, c.clearEvery);
         EXPECT_EQ(info.m_badOption, c.badOption);
         EXPECT_EQ(info.m_refusal, c.refusal);
         EXPECT_EQ(info.m_badValue, c.badValue);
         EXPECT_EQ(info.m_fileName, c.fileName);
         EXPECT_EQ(info.m_shellCommand == CCommandLineInfo::BadOption, !c.badOption.isEmpty());
     }
-    CCommandLineInfo all;
+    CTapstormCommandLine all;
     all.Parse({"--show-key", "--speak", "--silent", "--draw-on-move"});
-    EXPECT_TRUE(all.m_showKey && all.m_speak && all.m_silent && all.m_drawOnMove);
+    EXPECT_EQ(all.WithSwitches({}), (PlayOptions{.showKey = true, .speak = true, .sound = false, .drawOnMove = true}));
     EXPECT_EQ(all.m_shellCommand, CCommandLineInfo::FileNew);
-    EXPECT_TRUE(UsageText("tapstorm").contains("--clear-every N"));
+    EXPECT_TRUE(all.UsageText("tapstorm").contains("--clear-every N"));
+}
+
+// Each option's row alone gives it a switch that parses, sets that option and
+// no other, and has its line in --help.
+TEST(OptionSwitches, EveryRowsSwitchSetsItsOptionAloneAndIsInTheHelp)
+{
+    const QString help = CTapstormCommandLine().UsageText("tapstorm");
+    for (const OptionRow& row : OptionRows()) {
+        SCOPED_TRACE(row.switchName);
+        QStringList arguments{QString::fromLatin1(row.switchName)};
+        if (row.count) arguments << "7";
+        CTapstormCommandLine info;
+        info.Parse(arguments);
+        ASSERT_EQ(info.m_shellCommand, CCommandLineInfo::FileNew);
+        PlayOptions switched = info.WithSwitches({});
+        EXPECT_NE(row.IsOn(switched), row.IsOn(PlayOptions{}));
+        if (row.count) {
+            EXPECT_EQ(switched.*row.count, 7);
+        }
+        row.Turn(switched, row.IsOn(PlayOptions{}));
+        EXPECT_EQ(switched, PlayOptions{}) << "no other option moved";
+        EXPECT_TRUE(help.contains(QStringLiteral("      ") + arguments.join(' ').replace("7", "N") + ' '));
+    }
 }
 
 // A known option with a wrong value is not an unknown option: the answer names
@@ -417,10 +440,10 @@ TEST(OptionSwitches, AWrongCountSaysWhatIsWrongAndTheRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        CCommandLineInfo info;
+        CTapstormCommandLine info;
         info.Parse(c.arguments);
         ASSERT_EQ(info.m_shellCommand, CCommandLineInfo::BadOption);
-        const QString text = BadValueText("tapstorm", info);
+        const QString text = info.BadValueText("tapstorm");
         EXPECT_EQ(text, QString::fromLatin1(c.text) + "Try 'tapstorm --help' for more information.\n");
         EXPECT_FALSE(text.contains("unrecognized"));
     }

@@ -3,8 +3,8 @@
 // A play view in its own top-level window with a fixed clock and screen size,
 // plus a bare engine that predicts what the view should show.
 
-#include "framework/systemmetrics.h"
 #include "random.h"
+#include "systemmetrics.h"
 #include "tapstormview.h"
 #include "windowsurface.h"
 

@@ -2,9 +2,10 @@
 // --help in every language: the option table's descriptions start in one
 // column, their wrapped lines too, and no line is wider than a terminal.
 
-#include "framework/commandline.h"
-#include "framework/helptable.h"
-#include "framework/translations.h"
+#include "helptable.h"
+#include "tapstormapp.h"
+#include "tapstormcommandline.h"
+#include "translations.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -42,8 +43,8 @@ TEST(TranslatedHelp, EveryLanguageLinesUpItsOptionTable)
     QStringList languages = QString::fromUtf8(TAPSTORM_LANGUAGES).split(QLatin1Char(','));
     languages.prepend(QStringLiteral("en"));
     for (const QString& language : languages) {
-        ASSERT_EQ(AfxLoadTranslations({language}), language == QLatin1String("en") ? QString() : language);
-        const QString help = UsageText(QStringLiteral("tapstorm"));
+        ASSERT_EQ(AfxLoadTranslations(kTranslations, {language}), language == QLatin1String("en") ? QString() : language);
+        const QString help = CTapstormCommandLine().UsageText(QStringLiteral("tapstorm"));
         const std::vector<qsizetype> columns = DescriptionColumns(help);
         ASSERT_GE(columns.size(), 10u) << language.toStdString() << ":\n" << help.toStdString();
         for (const qsizetype column : columns)
@@ -51,7 +52,7 @@ TEST(TranslatedHelp, EveryLanguageLinesUpItsOptionTable)
         for (const QString& line : help.split(QLatin1Char('\n')))
             EXPECT_LE(TerminalWidth(line), kLineWidth) << language.toStdString() << ": " << line.toStdString();
     }
-    AfxLoadTranslations({});
+    AfxLoadTranslations(kTranslations, {});
 }
 
 TEST(HelpTable, WrapsEachDescriptionIntoItsColumn)

@@ -7,11 +7,11 @@
 // English texts.
 
 #include "appfixture.h"
-#include "childlock/exitchord.h"
-#include "childlock/overlay.h"
-#include "framework/loadstring.h"
-#include "framework/translations.h"
+#include "exitchord.h"
+#include "loadstring.h"
 #include "options.h"
+#include "overlay.h"
+#include "translations.h"
 #include "tsfile.h"
 
 #include <QLibraryInfo>
@@ -40,12 +40,12 @@ protected:
             catalogue = CatalogueOf(ReadTsFile(file));
             ASSERT_FALSE(catalogue.empty()) << file.toStdString();
         }
-        ASSERT_EQ(AfxLoadTranslations(QLocale().uiLanguages()), language);
+        ASSERT_EQ(AfxLoadTranslations(kTranslations, QLocale().uiLanguages()), language);
     }
 
     void TearDown() override
     {
-        AfxLoadTranslations({});
+        AfxLoadTranslations(kTranslations, {});
         AppFixture::TearDown();
     }
 

@@ -3,8 +3,9 @@
 // for translation, every entry is translated, and every translation keeps what
 // the program relies on. A failure names the file and the entry to mend.
 
-#include "framework/translations.h"
 #include "resources.h"
+#include "tapstormapp.h"
+#include "translations.h"
 #include "tsfile.h"
 
 #include <QDir>
@@ -195,7 +196,7 @@ TEST(TranslationFiles, EveryListedLanguageIsInTheProgram)
 {
     QStringList languages = Languages();
     languages.sort();
-    EXPECT_EQ(AvailableTranslations(), languages);
+    EXPECT_EQ(AvailableTranslations(kTranslations), languages);
 }
 
 qsizetype Matches(const QString& pattern, const QString& text)
@@ -253,5 +254,5 @@ TEST(ChooseTranslation, TakesTheFirstLanguageItSpeaksAndStopsAtEnglish)
         {{"ja-JP"}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChooseTranslation(c.uiLanguages), c.chosen) << c.uiLanguages.join(',').toStdString();
+        EXPECT_EQ(ChooseTranslation(kTranslations, c.uiLanguages), c.chosen) << c.uiLanguages.join(',').toStdString();
 }

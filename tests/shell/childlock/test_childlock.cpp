@@ -7,7 +7,7 @@
 #include "childlock/lockwindow.h"
 #include "childlock/overlay.h"
 #include "childlock/startscreen.h"
-#include "framework/commandline.h"
+#include "tapstormcommandline.h"
 #include "viewfixture.h"
 
 #include <QKeyEvent>
@@ -457,7 +457,7 @@ TEST(ChildLockTimings, ShortenedOnlyByTwoOrThreeNumbers)
 
 TEST(ChildLockOption, ComesBeforeTheFileToOpen)
 {
-    CCommandLineInfo info;
+    CTapstormCommandLine info;
     info.Parse({"--child-lock", "doc.txt"});
     EXPECT_TRUE(info.m_childLock);
     EXPECT_EQ(info.m_shellCommand, CCommandLineInfo::FileOpen);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-up's chord, fed key sequences on a clock of the test's own.
 
-#include "childlock/exitchord.h"
+#include "exitchord.h"
 
 #include <Qt>
 

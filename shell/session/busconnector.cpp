@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "busconnector.h"
+#include "childlocktr.h"
 
-#include <QCoreApplication>
 #include <QDBusError>
 #include <QList>
 #include <QPointer>
@@ -26,20 +26,20 @@ QString ConnectionName(BusKind kind, const QString& address)
 // Whole sentences for each bus, so each translates as a unit; they reach the lock's start note.
 QString NoBusText(BusKind kind)
 {
-    return kind == BusKind::System ? QCoreApplication::translate("ChildLock", "no system bus")
-                                   : QCoreApplication::translate("ChildLock", "no session bus");
+    return kind == BusKind::System ? ChildLock::tr("no system bus")
+                                   : ChildLock::tr("no session bus");
 }
 
 QString SilentBusText(BusKind kind)
 {
-    return kind == BusKind::System ? QCoreApplication::translate("ChildLock", "the system bus does not answer")
-                                   : QCoreApplication::translate("ChildLock", "the session bus does not answer");
+    return kind == BusKind::System ? ChildLock::tr("the system bus does not answer")
+                                   : ChildLock::tr("the session bus does not answer");
 }
 
 QString UnconnectedBusText(BusKind kind, const QString& error)
 {
-    return (kind == BusKind::System ? QCoreApplication::translate("ChildLock", "cannot connect to the system bus: %1")
-                                    : QCoreApplication::translate("ChildLock", "cannot connect to the session bus: %1"))
+    return (kind == BusKind::System ? ChildLock::tr("cannot connect to the system bus: %1")
+                                    : ChildLock::tr("cannot connect to the session bus: %1"))
         .arg(error);
 }
 

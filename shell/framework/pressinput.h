@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What an input event means to a press: the character a key typed, and the
-// stretches of mouse travel that each draw a shape.
+// What input events amount to, for any window that reacts to presses: the
+// character a key typed, and the stretches the mouse pointer travelled.
 
 #include <QPointF>
 
@@ -15,8 +15,7 @@ class QEvent;
 char TypedCharacter(const QEvent* event);
 
 // Pointer travel measured in stretches of a tenth of the screen's shorter
-// side, so a baby who only pushes the mouse still draws, and a fast move
-// draws as much as a slow one over the same distance.
+// side, so a fast move counts as much as a slow one over the same distance.
 class CMouseTravel {
 public:
     // screenShorterSide: in the units of the positions given to MoveTo.

@@ -2,6 +2,7 @@
 #include "powerkeyinhibitor.h"
 
 #include "busconnector.h"
+#include "childlocktr.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
@@ -72,13 +73,13 @@ void CPowerKeyInhibitor::OnAnswer(QDBusPendingCallWatcher* watcher)
     }
     const QDBusError error = reply.error();
     if (IsNoAnswer(error.type()))
-        Settle(Outcome::Unavailable, QCoreApplication::translate("ChildLock", "logind did not answer"));
+        Settle(Outcome::Unavailable, ChildLock::tr("logind did not answer"));
     else if (IsNoLogind(error.type()))
-        Settle(Outcome::Unavailable, QCoreApplication::translate("ChildLock", "no logind on the system bus"));
+        Settle(Outcome::Unavailable, ChildLock::tr("no logind on the system bus"));
     else if (reply.isError())
-        Settle(Outcome::Refused, QCoreApplication::translate("ChildLock", "logind refused: %1").arg(error.message()));
+        Settle(Outcome::Refused, ChildLock::tr("logind refused: %1").arg(error.message()));
     else
-        Settle(Outcome::Refused, QCoreApplication::translate("ChildLock", "logind sent no lock"));
+        Settle(Outcome::Refused, ChildLock::tr("logind sent no lock"));
 }
 
 void CPowerKeyInhibitor::Settle(Outcome outcome, const QString& problem)
