@@ -8,7 +8,6 @@
 #include "framework/framewnd.h"
 #include "mainframe.h"
 #include "options.h"
-#include "speech.h"
 #include "tapstormdoc.h"
 #include "tapstormview.h"
 
@@ -82,7 +81,7 @@ int CTapstormApp::ExitInstance()
     m_childLock.reset();
     // The speech helper may still be at work, or stuck on its data: it goes
     // now, so ending never waits for it.
-    StopSpeech();
+    m_speech.Stop();
     const int status = CWinApp::ExitInstance();
     m_watcher.reset();
     return status;
@@ -126,9 +125,11 @@ void CTapstormApp::OnUpdateOption(CCmdUI* ui)
 
 void CTapstormApp::ApplyOptions()
 {
-    if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr)
+    if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr) {
         view->ApplyPlayOptions(m_options);
-    if (m_options.speak && m_options.sound) StartSpeech(QLocale().uiLanguages());
+        view->SetSpeech(&m_speech);
+    }
+    if (m_options.speak && m_options.sound) m_speech.Start(QLocale().uiLanguages());
 }
 
 void CTapstormApp::StartChildLock(bool exitAtEnd)

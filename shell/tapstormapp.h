@@ -7,6 +7,7 @@
 #include "childlock/exitchord.h"
 #include "framework/winapp.h"
 #include "playoptions.h"
+#include "speech.h"
 
 #include <memory>
 
@@ -58,4 +59,6 @@ private:
     std::unique_ptr<CChildLock> m_childLock;
     ExitChord::Clock m_childLockClock;
     PlayOptions m_options;
+    // Stopped at ExitInstance, so ending never waits for the helper; gone with the application.
+    Speech m_speech;
 };
