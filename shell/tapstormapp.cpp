@@ -82,6 +82,7 @@ int CTapstormApp::ExitInstance()
     // The speech helper may still be at work, or stuck on its data: it goes
     // now, so ending never waits for it.
     m_speech.Stop();
+    m_audio.Close();
     const int status = CWinApp::ExitInstance();
     m_watcher.reset();
     return status;

@@ -4,6 +4,7 @@
 // template, the command line, the window shown maximized, the child lock,
 // and the play options of the Options menu.
 
+#include "audiooutput.h"
 #include "childlock/exitchord.h"
 #include "framework/winapp.h"
 #include "playoptions.h"
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<CChildLock> m_childLock;
     ExitChord::Clock m_childLockClock;
     PlayOptions m_options;
-    // Stopped at ExitInstance, so ending never waits for the helper; gone with the application.
+    // Both end at ExitInstance, while the Qt application the sound thread
+    // posts to still exists, and at the latest with the application object.
+    AudioOutput m_audio;
     Speech m_speech;
 };
