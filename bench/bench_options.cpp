@@ -85,22 +85,30 @@ void UseCountingSink()
     SetSoundSink([](const char*, const std::shared_ptr<const SoundClip>&) { ++g_requests; });
 }
 
+// The spoken names the presses below play, made once by the first benchmark.
+Speech& BenchSpeech()
+{
+    static Speech speech;
+    return speech;
+}
+
 void BM_SpeechSynthesis(benchmark::State& state)
 {
-    SetSpeechHelper(TAPSTORM_SPEECH_HELPER);
+    Speech& speech = BenchSpeech();
+    speech.SetHelper(TAPSTORM_SPEECH_HELPER);
     for (auto _ : state) {
         const double before = ResidentMegabytes();
-        StartSpeech({QStringLiteral("en-US")});
-        WaitForSpeech();
-        state.counters["first_name_ms"] = static_cast<double>(SpeechFirstNameTime().count()) / 1000.0;
-        state.counters["all_names_ms"] = static_cast<double>(SpeechSynthesisTime().count()) / 1000.0;
+        speech.Start({QStringLiteral("en-US")});
+        speech.Wait();
+        state.counters["first_name_ms"] = static_cast<double>(speech.FirstNameTime().count()) / 1000.0;
+        state.counters["all_names_ms"] = static_cast<double>(speech.SynthesisTime().count()) / 1000.0;
         state.counters["rss_added_MB"] = ResidentMegabytes() - before;
         std::size_t bytes = 0;
         for (char glyph : std::string(g_glyphs))
-            if (auto clip = SpokenName(glyph)) bytes += clip->wav.size();
+            if (auto clip = speech.SpokenName(glyph)) bytes += clip->wav.size();
         state.counters["clips_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     }
-    state.SetLabel(SpeechVoice());
+    state.SetLabel(speech.Voice());
 }
 
 const PlayOptions kOptionCases[] = {
@@ -121,6 +129,7 @@ void BM_PressWithOption(benchmark::State& state)
 {
     static CBenchEngine engine;
     UseCountingSink();
+    engine.SetSpeech(&BenchSpeech());
     engine.SetPlayOptions(kOptionCases[state.range(0)]);
     SeedRandom(20240601);
     int next = 0;

@@ -7,7 +7,6 @@
 #include "framewnd.h"
 #include "mainframe.h"
 #include "options.h"
-#include "speech.h"
 #include "tapstormdoc.h"
 #include "tapstormview.h"
 #include "watcherlink.h"
@@ -70,7 +69,8 @@ int CTapstormApp::ExitInstance()
     m_childLock.reset();
     // The speech helper may still be at work, or stuck on its data: it goes
     // now, so ending never waits for it.
-    StopSpeech();
+    m_speech.Stop();
+    m_audio.Close();
     const int status = CWinApp::ExitInstance();
     m_watcher.reset();
     return status;
@@ -117,9 +117,11 @@ void CTapstormApp::OnOption(const OptionRow& row)
 
 void CTapstormApp::ApplyOptions()
 {
-    if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr)
+    if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr) {
         view->ApplyPlayOptions(m_options);
-    if (m_options.speak && m_options.sound) StartSpeech(QLocale().uiLanguages());
+        view->SetSpeech(&m_speech);
+    }
+    if (m_options.speak && m_options.sound) m_speech.Start(QLocale().uiLanguages());
 }
 
 void CTapstormApp::StartChildLock(bool exitAtEnd)

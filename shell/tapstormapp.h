@@ -4,8 +4,10 @@
 // template, the command line main() parsed, the window shown maximized, the
 // child lock, and the play options of the Options menu.
 
+#include "audiooutput.h"
 #include "exitchord.h"
 #include "playoptions.h"
+#include "speech.h"
 #include "tapstormcommandline.h"
 #include "winapp.h"
 
@@ -72,4 +74,8 @@ private:
     std::unique_ptr<CChildLock> m_childLock;
     ExitChord::Clock m_childLockClock;
     PlayOptions m_options;
+    // Both end at ExitInstance, while the Qt application the sound thread
+    // posts to still exists, and at the latest with the application object.
+    AudioOutput m_audio;
+    Speech m_speech;
 };

@@ -90,6 +90,9 @@ protected:
         environment.insert("DISPLAY", displayName);
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        // The desktop's own program finds its themes in the system's data
+        // folders, which the tests hide from the toy.
+        environment.insert("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
         windowManager.setProcessEnvironment(environment);
         QStringList arguments{"--sm-disable"};
         if (!rcFile.isEmpty()) arguments << "--config-file" << rcFile;

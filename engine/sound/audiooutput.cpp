@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audiooutput.h"
 
+#include "report.h"
 #include "soundfile.h"
 
 #include <SDL.h>
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -65,7 +65,7 @@ bool TryOpenDevice()
 bool OpenDevice()
 {
     if (TryOpenDevice()) return true;
-    std::fprintf(stderr, "tapstorm: no audio device (%s); playing silently\n", SDL_GetError());
+    Report(std::string("no audio device (") + SDL_GetError() + "); playing silently");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

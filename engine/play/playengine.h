@@ -8,6 +8,7 @@
 #include "playoptions.h"
 
 class CWindowSurface;
+class Speech;
 
 // The characters a glyph press draws from: A to Z, then 0 to 9.
 extern const char g_glyphs[37];
@@ -48,6 +49,9 @@ public:
     // The options every later press follows.
     void SetPlayOptions(const PlayOptions& options) { m_options = options; }
     const PlayOptions& GetPlayOptions() const { return m_options; }
+    // Where a glyph press finds its spoken name; without one (nullptr) it plays a random sound.
+    // The speech belongs to the caller and must outlive the engine's use of it.
+    void SetSpeech(const Speech* speech) { m_speech = speech; }
 
     // Draws one shape of the given kind straight onto target, after filling the
     // client area black when clearFirst. A value outside the enumeration draws nothing.
@@ -94,6 +98,7 @@ private:
     RECT m_canvasShape{};  // what the latest DrawShape drew on the canvas
     bool m_fullCanvasComposite = false;
     PlayOptions m_options;
+    const Speech* m_speech = nullptr;
     int m_shapesSinceClear = 0;  // since the canvas was set up or the window last wiped
     char m_keyGlyph = 0;    // the glyph this press must draw, or 0 for the drawn one
     char m_drawnGlyph = 0;  // the glyph this press drew, or 0 for a box or an ellipse

@@ -16,10 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The spoken names every view of this suite plays, made once for the suite.
+std::optional<Speech>& SuiteSpeech()
+{
+    static std::optional<Speech> speech;
+    return speech;
+}
 
 class CTestPlayView : public CPlayEngine {
 public:
@@ -29,6 +37,7 @@ public:
     {
         window.Resize(width, height);
         SetUp();
+        if (SuiteSpeech()) SetSpeech(&*SuiteSpeech());
     }
     ~CTestPlayView() override { ReleaseCanvas(); }
 
@@ -106,12 +115,13 @@ class PlayOptionsTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        SetSpeechHelper(TAPSTORM_SPEECH_HELPER);
-        StartSpeech({QStringLiteral("en-US")});
-        ASSERT_TRUE(WaitForSpeech());
-        ASSERT_NE(SpokenName('A'), nullptr) << "espeak-ng made no clips";
+        Speech& speech = SuiteSpeech().emplace();
+        speech.SetHelper(TAPSTORM_SPEECH_HELPER);
+        speech.Start({QStringLiteral("en-US")});
+        ASSERT_TRUE(speech.Wait());
+        ASSERT_NE(speech.SpokenName('A'), nullptr) << "espeak-ng made no clips";
     }
-    static void TearDownTestSuite() { ResetSpeech(); }
+    static void TearDownTestSuite() { SuiteSpeech().reset(); }
 
     // `presses` presses from `seed`, keys typed from `typed` in turn.
     static QImage Play(CTestPlayView& view, const PlayOptions& options, std::int32_t seed, int presses,
@@ -238,14 +248,14 @@ TEST_F(PlayOptionsTest, SpeechHandsTheMixerTheDrawnGlyphsNameAndBoxesAFile)
 
 TEST_F(PlayOptionsTest, BeforeTheClipsAreReadyAGlyphPressPlaysARandomSound)
 {
-    ResetSpeech();  // no clip exists until speech is started again
+    const Speech notStarted;  // no clip exists until speech is started
     RecordingSink sink;
     CTestPlayView view(320, 240);
+    view.SetSpeech(&notStarted);
     view.SetPlayOptions({.showKey = true, .speak = true});
     view.ReactToPress('a');
     ASSERT_EQ(sink.requests.size(), 1u);
     EXPECT_TRUE(sounds.IsEntry(sink.requests[0])) << sink.requests[0];
-    SetUpTestSuite();
 }
 
 TEST_F(PlayOptionsTest, SoundOffHandsTheOutputNothing)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wavcheck.h"
 
+#include "byteorder.h"
+#include "chunkwalk.h"
 #include "readat.h"
+#include "wavheader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,33 +36,13 @@ struct Encoding {
 constexpr Encoding kDecoded[] = {{kPcm, 8},   {kPcm, 16},   {kPcm, 24},  {kPcm, 32},
                                  {kFloat, 32}, {kFloat, 64}, {kALaw, 8},  {kMuLaw, 8}};
 
-struct Format {
-    std::uint16_t code;
-    std::uint16_t channels;
-    std::uint32_t rate;
-    std::uint16_t blockAlign;
-    std::uint16_t bits;
-};
+// The format chunk's fields are the ones the view's own header carries.
+using Format = WavLayout;
 
 struct DataChunk {
     off_t offset;
     long long bytes;  // what the file holds of it
 };
-
-std::uint16_t Le16(const unsigned char* bytes)
-{
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t Le32(const unsigned char* bytes)
-{
-    return std::uint32_t{Le16(bytes)} | std::uint32_t{Le16(bytes + 2)} << 16;
-}
-
-void PutLe(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 bool IsDecoded(const Format& format)
 {
@@ -77,10 +60,12 @@ std::optional<Format> ReadFormat(int fd, off_t at, std::uint32_t size)
     unsigned char bytes[kExtensibleFormatBytes] = {};
     const std::uint32_t wanted = size >= kExtensibleFormatBytes ? kExtensibleFormatBytes : kPlainFormatBytes;
     if (!ReadAt(fd, at, bytes, wanted)) return std::nullopt;
-    Format format{Le16(bytes), Le16(bytes + 2), Le32(bytes + 4), Le16(bytes + 12), Le16(bytes + 14)};
+    Format format{static_cast<std::uint16_t>(LittleEndian(bytes, 2)), static_cast<std::uint16_t>(LittleEndian(bytes + 2, 2)),
+                  LittleEndian(bytes + 4, 4), static_cast<std::uint16_t>(LittleEndian(bytes + 12, 2)),
+                  static_cast<std::uint16_t>(LittleEndian(bytes + 14, 2))};
     if (format.code == kExtensible) {
-        const std::uint32_t subFormat = Le32(bytes + 24);
-        if (wanted < kExtensibleFormatBytes || Le16(bytes + 16) < kExtensionBytes || subFormat > 0xFFFF ||
+        const std::uint32_t subFormat = LittleEndian(bytes + 24, 4);
+        if (wanted < kExtensibleFormatBytes || LittleEndian(bytes + 16, 2) < kExtensionBytes || subFormat > 0xFFFF ||
             std::memcmp(bytes + 28, kSubFormatTail, sizeof kSubFormatTail) != 0)
             return std::nullopt;
         format.code = static_cast<std::uint16_t>(subFormat);
@@ -94,32 +79,7 @@ bool SamplerFits(int fd, off_t at, std::uint32_t size)
 {
     unsigned char count[4];
     if (size < kSamplerHeaderBytes || !ReadAt(fd, at + kSamplerLoopCountAt, count, sizeof count)) return false;
-    return kSamplerHeaderBytes + std::uint64_t{kSampleLoopBytes} * Le32(count) <= size;
-}
-
-// Chunks start on even offsets, after a zero pad byte; some writers leave the
-// pad out, and then the next chunk's id starts right there.
-bool PaddedAt(int fd, off_t at)
-{
-    unsigned char pad = 1;
-    return ReadAt(fd, at, &pad, 1) && pad == 0;
-}
-
-std::string MakeHeader(const Format& format, std::uint32_t dataBytes)
-{
-    std::string header = "RIFF";
-    PutLe(header, 4 + 8 + kPlainFormatBytes + 8 + dataBytes, 4);
-    header += "WAVEfmt ";
-    PutLe(header, kPlainFormatBytes, 4);
-    PutLe(header, format.code, 2);
-    PutLe(header, format.channels, 2);
-    PutLe(header, format.rate, 4);
-    PutLe(header, format.rate * format.blockAlign, 4);
-    PutLe(header, format.blockAlign, 2);
-    PutLe(header, format.bits, 2);
-    header += "data";
-    PutLe(header, dataBytes, 4);
-    return header;
+    return kSamplerHeaderBytes + std::uint64_t{kSampleLoopBytes} * LittleEndian(count, 4) <= size;
 }
 
 }  // namespace
@@ -135,24 +95,18 @@ std::optional<SoundView> CheckWaveFile(int fd, long long fileSize)
     if (fileSize < 12 || !ReadAt(fd, 0, riff, sizeof riff) || !IsWaveFile(riff, sizeof riff)) return std::nullopt;
     std::optional<Format> format;
     std::optional<DataChunk> data;
-    long long at = sizeof riff;
-    for (int chunks = 0; at + 8 <= fileSize; ++chunks) {
-        unsigned char head[8];
-        if (chunks == kMostWavChunks || !ReadAt(fd, off_t(at), head, sizeof head)) return std::nullopt;
-        const std::uint32_t size = Le32(head + 4);
-        const long long body = at + 8;
-        const long long held = std::min<long long>(size, fileSize - body);
-        if (std::memcmp(head, "data", 4) == 0 && !data) data = DataChunk{off_t(body), held};
-        if (held < size) break;
-        if (std::memcmp(head, "fmt ", 4) == 0 && !format) {
-            format = ReadFormat(fd, off_t(body), size);
-            if (!format) return std::nullopt;
+    const auto visit = [&](const Chunk& chunk) {
+        if (chunk.Is("data") && !data) data = DataChunk{chunk.body, chunk.held};
+        if (!chunk.Whole()) return true;
+        if (chunk.Is("fmt ") && !format) {
+            format = ReadFormat(fd, chunk.body, chunk.size);
+            if (!format) return false;
         }
-        if (std::memcmp(head, "smpl", 4) == 0 && !SamplerFits(fd, off_t(body), size)) return std::nullopt;
-        at = body + size + (size & 1 && PaddedAt(fd, off_t(body + size)));
-    }
+        return !chunk.Is("smpl") || SamplerFits(fd, chunk.body, chunk.size);
+    };
+    if (!WalkChunks(fd, fileSize, {false, true, kMostWavChunks}, visit)) return std::nullopt;
     if (!format || !data) return std::nullopt;
     const auto dataBytes = static_cast<std::uint32_t>(data->bytes - data->bytes % format->blockAlign);
     if (dataBytes == 0) return std::nullopt;
-    return SoundView{MakeHeader(*format, dataBytes), data->offset, dataBytes};
+    return SoundView{WavHeader(*format, dataBytes), data->offset, dataBytes};
 }

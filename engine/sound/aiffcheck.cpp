@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aiffcheck.h"
 
+#include "byteorder.h"
+#include "chunkwalk.h"
 #include "readat.h"
 
 #include <algorithm>
@@ -26,18 +28,6 @@ struct SoundData {
     off_t offset;
     long long bytes;  // what the file holds of it
 };
-
-std::uint32_t BigEndian(const unsigned char* bytes, int width)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < width; ++i) value = value << 8 | bytes[i];
-    return value;
-}
-
-void PutBigEndian(std::string& out, std::uint64_t value, int bytes)
-{
-    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 // The rate, an 80-bit extended float, in whole hertz; 0 for anything outside the sane range.
 std::uint32_t ReadRate(const unsigned char* bytes)
@@ -110,26 +100,18 @@ std::optional<SoundView> CheckAiffFile(int fd, long long fileSize)
     const bool compressed = std::memcmp(form + 8, "AIFC", 4) == 0;
     std::optional<Common> common;
     std::optional<SoundData> sound;
-    long long at = sizeof form;
-    for (int chunks = 0; at + 8 <= fileSize; ++chunks) {
-        unsigned char head[8];
-        if (chunks == kMostAiffChunks || !ReadAt(fd, off_t(at), head, sizeof head)) return std::nullopt;
-        const std::uint32_t size = BigEndian(head + 4, 4);
-        const long long body = at + 8;
-        const long long held = std::min<long long>(size, fileSize - body);
-        if (std::memcmp(head, "SSND", 4) == 0 && !sound) {
+    const auto visit = [&](const Chunk& chunk) {
+        if (chunk.Is("SSND") && !sound) {
             unsigned char offset[4];
-            if (held < kSoundHeaderBytes || !ReadAt(fd, off_t(body), offset, sizeof offset)) return std::nullopt;
+            if (chunk.held < kSoundHeaderBytes || !ReadAt(fd, chunk.body, offset, sizeof offset)) return false;
             const long long start = kSoundHeaderBytes + static_cast<long long>(BigEndian(offset, 4));
-            sound = SoundData{off_t(body + start), std::max(0LL, held - start)};
+            sound = SoundData{off_t(chunk.body + start), std::max(0LL, chunk.held - start)};
         }
-        if (held < size) break;
-        if (std::memcmp(head, "COMM", 4) == 0 && !common) {
-            common = ReadCommon(fd, off_t(body), size, compressed);
-            if (!common) return std::nullopt;
-        }
-        at = body + size + (size & 1);  // chunks start on even offsets
-    }
+        if (!chunk.Whole() || !chunk.Is("COMM") || common) return true;
+        common = ReadCommon(fd, chunk.body, chunk.size, compressed);
+        return common.has_value();
+    };
+    if (!WalkChunks(fd, fileSize, {true, false, kMostAiffChunks}, visit)) return std::nullopt;
     if (!common || !sound) return std::nullopt;
     const std::uint32_t frameBytes = common->channels * (common->sampleBits / 8u);
     const auto frames = static_cast<std::uint32_t>(sound->bytes / frameBytes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mp3check.h"
 
+#include "byteorder.h"
 #include "readat.h"
 
 #include <cstdint>
@@ -31,12 +32,6 @@ bool IsFrameHeader(const unsigned char* bytes)
     const unsigned bitrate = bytes[2] >> 4;
     const unsigned rate = (bytes[2] >> 2) & 3u;
     return bytes[0] == 0xFF && (bytes[1] & 0xE6) == 0xE2 && version != 1 && bitrate != 15 && rate != 3;
-}
-
-std::uint32_t LittleEndian32(const unsigned char* bytes)
-{
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[3]} << 24;
 }
 
 // The size of the ID3v2 tag at `at`, header and footer included; 0 when there
@@ -81,7 +76,7 @@ long long TrailingTagBytes(int fd, const Span& span)
     if (room >= kApeFooterBytes && ReadAt(fd, off_t(span.end - kApeFooterBytes), tail, kApeFooterBytes) &&
         std::memcmp(tail, "APETAGEX", 8) == 0) {
         const long long bytes =
-            LittleEndian32(tail + 12) + (LittleEndian32(tail + 20) & kApeHasHeader ? kApeFooterBytes : 0);
+            LittleEndian(tail + 12, 4) + (LittleEndian(tail + 20, 4) & kApeHasHeader ? kApeFooterBytes : 0);
         return bytes >= kApeFooterBytes && bytes <= room ? bytes : kApeFooterBytes;
     }
     if (room >= kLyricsEndBytes && ReadAt(fd, off_t(span.end - kLyricsEndBytes), tail, kLyricsEndBytes) &&
@@ -107,7 +102,7 @@ bool SkipTrailingTags(int fd, Span& span)
 
 bool IsMp3File(const unsigned char* head, std::size_t length)
 {
-    return (length >= 3 && std::memcmp(head, "ID3", 3) == 0) || (length >= 3 && IsFrameHeader(head));
+    return length >= 3 && (std::memcmp(head, "ID3", 3) == 0 || IsFrameHeader(head));
 }
 
 std::optional<SoundView> CheckMp3File(int fd, long long fileSize)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speechoutput.h"
 
+#include "byteorder.h"
 #include "speechprotocol.h"
 
 namespace {
@@ -84,9 +85,8 @@ bool SpeechOutput::TakeSamples()
     if (m_buffer.size() < bytes) return false;
     std::vector<std::int16_t> samples(static_cast<std::size_t>(m_samplesWanted));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const auto low = static_cast<unsigned char>(m_buffer[2 * i]);
-        const auto high = static_cast<unsigned char>(m_buffer[2 * i + 1]);
-        samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_buffer.data() + 2 * i);
+        samples[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(LittleEndian(bytes, 2)));
     }
     m_buffer.erase(0, bytes);
     m_onClip(m_clip, samples, m_rate);

@@ -5,6 +5,7 @@
 // pipe or a dead network mount in its place blocks it for ever. Here that
 // costs only this short-lived process, which the toy kills when it takes too long.
 
+#include "byteorder.h"
 #include "speechprotocol.h"
 #include "speechvoice.h"
 
@@ -99,13 +100,9 @@ void StartEspeak(const char* dataFolder)
 bool WriteClip(char glyph, const std::vector<std::int16_t>& samples)
 {
     if (!WriteLine(std::string("clip ") + glyph + ' ' + std::to_string(samples.size()))) return false;
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     bytes.reserve(samples.size() * 2);
-    for (const std::int16_t sample : samples) {
-        const auto value = static_cast<std::uint16_t>(sample);
-        bytes.push_back(static_cast<unsigned char>(value & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(value >> 8));
-    }
+    for (const std::int16_t sample : samples) PutLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
     return WriteAll(bytes.data(), bytes.size());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oggcheck.h"
 
+#include "byteorder.h"
 #include "readat.h"
 
 #include <algorithm>
@@ -25,17 +26,11 @@ constexpr std::size_t kChunkBytes = 1 << 16;
 constexpr std::string_view kVorbisMagic("\x01vorbis", 7);
 constexpr std::string_view kOpusMagic("OpusHead", 8);
 
-std::uint32_t Le32(const unsigned char* bytes)
-{
-    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-           std::uint32_t{bytes[3]} << 24;
-}
-
 bool VorbisHeaderIsSane(const unsigned char* header)
 {
     const unsigned channels = header[11];
-    const std::uint32_t rate = Le32(header + 12);
-    return Le32(header + 7) == 0 && channels >= 1 && channels <= kMostChannels && rate >= kLowestSampleRate &&
+    const std::uint32_t rate = LittleEndian(header + 12, 4);
+    return LittleEndian(header + 7, 4) == 0 && channels >= 1 && channels <= kMostChannels && rate >= kLowestSampleRate &&
            rate <= kHighestSampleRate;
 }
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <dirent.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -188,15 +191,40 @@ TEST_F(SoundCatalogueTest, FolderCases)
     }
 }
 
+// Runs body on a thread of its own without the capabilities that let root
+// past a folder's permissions, so that the owner's bits hold for root as for
+// anyone. Capabilities belong to a thread: the rest of the test keeps them.
+// False when they could not be given up.
+bool HeldToPermissions(const std::function<void()>& body)
+{
+    bool held = false;
+    std::thread([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+        if (syscall(SYS_capget, &header, sets) != 0) return;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const std::uint32_t bit = 1u << (capability % 32);
+            sets[capability / 32].effective &= ~bit;
+            sets[capability / 32].permitted &= ~bit;  // access() takes root's permitted set
+        }
+        if (syscall(SYS_capset, &header, sets) != 0) return;
+        held = true;
+        body();
+    }).join();
+    return held;
+}
+
 TEST_F(SoundCatalogueTest, FolderThatCannotBeListedOrEnteredAddsNothing)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root can list and enter any folder";
     MakeFiles(Sounds(), {"a.wav"});
     for (fs::perms mode : {fs::perms::none, fs::perms::owner_read, fs::perms::owner_exec}) {
         fs::permissions(Sounds(), mode);
-        Scan();
+        ASSERT_TRUE(HeldToPermissions([&] { Scan(); }));
         EXPECT_EQ(g_soundCount, 0) << "mode " << std::oct << int(mode);
     }
+    fs::permissions(Sounds(), fs::perms::owner_all);
+    ASSERT_TRUE(HeldToPermissions([&] { Scan(); }));
+    EXPECT_EQ(g_soundCount, 1) << "the same folder opened again";
 }
 
 // File New scans again each time: 330 presses in one folder once filled the

@@ -680,10 +680,11 @@ TEST_F(AudioOutputTest, EntriesPlayTheirOwnFilesAfterTheWorkingDirectoryMoves)
 
 TEST_F(AudioOutputTest, SpokenNamesPlayThroughTheMixerAndANewPressCutsThem)
 {
-    SetSpeechHelper(TAPSTORM_SPEECH_HELPER);
-    StartSpeech({QStringLiteral("en-US")});
-    ASSERT_TRUE(WaitForSpeech());
-    const auto clip = SpokenName('W');
+    Speech speech;
+    speech.SetHelper(TAPSTORM_SPEECH_HELPER);
+    speech.Start({QStringLiteral("en-US")});
+    ASSERT_TRUE(speech.Wait());
+    const auto clip = speech.SpokenName('W');
     ASSERT_NE(clip, nullptr);
     const OutputTap tap(Output());
     ASSERT_TRUE(PlaySoundClip(clip));

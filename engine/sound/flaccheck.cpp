@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flaccheck.h"
 
+#include "byteorder.h"
 #include "readat.h"
 
 #include <cstdint>
@@ -17,11 +18,6 @@ struct StreamInfo {
     std::uint32_t rate;
     unsigned channels;
 };
-
-std::uint32_t BigEndian24(const unsigned char* bytes)
-{
-    return std::uint32_t{bytes[0]} << 16 | std::uint32_t{bytes[1]} << 8 | bytes[2];
-}
 
 StreamInfo ReadStreamInfo(const unsigned char* block)
 {
@@ -62,7 +58,7 @@ std::optional<SoundView> CheckFlacFile(int fd, long long fileSize)
     for (int blocks = 0;; ++blocks) {
         unsigned char header[4];
         if (blocks == kMostFlacMetadataBlocks || !ReadAt(fd, off_t(at), header, sizeof header)) return std::nullopt;
-        const std::uint32_t length = BigEndian24(header + 1);
+        const std::uint32_t length = BigEndian(header + 1, 3);
         if (blocks == 0 && ((header[0] & 0x7F) != kStreamInfoType || length < kStreamInfoBytes ||
                             !ReadAt(fd, off_t(at + 4), streamInfo, sizeof streamInfo)))
             return std::nullopt;

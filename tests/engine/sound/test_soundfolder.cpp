@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Folders are named relative to the scratch root; "" leaves a variable unset.
+// Folders are named relative to the scratch root; "" leaves XDG_DATA_HOME unset
+// and points XDG_DATA_DIRS at an empty folder of the case's own: unset, it
+// would name the system's folders, where an installed toy keeps its sounds.
 struct FolderCase {
     const char* name;
     std::vector<const char*> folders;  // made under the root, each with a sound in it
@@ -60,7 +62,9 @@ protected:
         fs::current_path(root / "work");
         Set("HOME", (root / "home").string());
         Set("XDG_DATA_HOME", Expand(GetParam().xdgDataHome));
-        Set("XDG_DATA_DIRS", ExpandList(GetParam().xdgDataDirs));
+        const std::string dataDirs = ExpandList(GetParam().xdgDataDirs);
+        fs::create_directories(root / "nosystem");
+        Set("XDG_DATA_DIRS", dataDirs.empty() ? (root / "nosystem").string() : dataDirs);
         ResetSoundCatalogue();
     }
 

@@ -131,7 +131,7 @@ void CPlayEngine::PlayPressSound()
         return;
     }
     if (m_options.speak && m_drawnGlyph) {
-        if (auto clip = SpokenName(m_drawnGlyph)) {
+        if (auto clip = m_speech ? m_speech->SpokenName(m_drawnGlyph) : nullptr) {
             SkipRandomSound();
             PlaySoundClip(std::move(clip));
             return;

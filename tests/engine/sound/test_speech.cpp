@@ -23,7 +23,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cmath>
 #include <future>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -34,27 +36,34 @@ namespace {
 
 constexpr char kNames[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
+// Each start gets a speech of its own, running the helper from the build;
+// the one before it is stopped and gone first.
 class SpeechTest : public testing::Test {
 protected:
-    void SetUp() override { SetSpeechHelper(TAPSTORM_SPEECH_HELPER); }
-    void TearDown() override
+    void SetUp() override { Renew(); }
+
+    Speech& Renew()
     {
-        ResetSpeech();
-        SetSpeechDataPath(nullptr);
-        SetSpeechHelper(nullptr);
-        SetSpeechTimeLimit({});
+        m_speech.reset();
+        m_speech.emplace();
+        m_speech->SetHelper(TAPSTORM_SPEECH_HELPER);
+        return *m_speech;
     }
+    Speech& speech() { return *m_speech; }
+
+private:
+    std::optional<Speech> m_speech;
 };
 
 TEST_F(SpeechTest, MakesThirtySixDistinctNonEmptyClips)
 {
-    EXPECT_EQ(SpokenName('A'), nullptr) << "nothing before speech starts";
-    StartSpeech({QStringLiteral("en-US")});
-    ASSERT_TRUE(WaitForSpeech());
+    EXPECT_EQ(speech().SpokenName('A'), nullptr) << "nothing before speech starts";
+    speech().Start({QStringLiteral("en-US")});
+    ASSERT_TRUE(speech().Wait());
     std::set<std::vector<unsigned char>> distinct;
     for (const char* name = kNames; *name; ++name) {
         SCOPED_TRACE(*name);
-        const auto clip = SpokenName(*name);
+        const auto clip = speech().SpokenName(*name);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name, std::string("speech:") + *name);
         ASSERT_GT(clip->wav.size(), 44u + 2 * 2205) << "at least a tenth of a second";
@@ -62,11 +71,11 @@ TEST_F(SpeechTest, MakesThirtySixDistinctNonEmptyClips)
         distinct.insert(clip->wav);
     }
     EXPECT_EQ(distinct.size(), 36u);
-    EXPECT_EQ(SpokenName('a'), nullptr) << "only the upper-case glyphs have names";
-    EXPECT_EQ(SpokenName('!'), nullptr);
-    EXPECT_EQ(SpokenName('\0'), nullptr);
-    EXPECT_GT(SpeechFirstNameTime().count(), 0);
-    EXPECT_LE(SpeechFirstNameTime(), SpeechSynthesisTime());
+    EXPECT_EQ(speech().SpokenName('a'), nullptr) << "only the upper-case glyphs have names";
+    EXPECT_EQ(speech().SpokenName('!'), nullptr);
+    EXPECT_EQ(speech().SpokenName('\0'), nullptr);
+    EXPECT_GT(speech().FirstNameTime().count(), 0);
+    EXPECT_LE(speech().FirstNameTime(), speech().SynthesisTime());
 }
 
 TEST_F(SpeechTest, VoiceFollowsTheInterfaceLanguageWithEnglishLast)
@@ -80,26 +89,59 @@ TEST_F(SpeechTest, VoiceFollowsTheInterfaceLanguageWithEnglishLast)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        ResetSpeech();
-        StartSpeech(QLocale(QString::fromLatin1(c.locale)).uiLanguages());
-        ASSERT_TRUE(WaitForSpeech());
-        EXPECT_EQ(SpeechVoice(), c.voice);
-        EXPECT_NE(SpokenName('Z'), nullptr);
+        Speech& speech = Renew();
+        speech.Start(QLocale(QString::fromLatin1(c.locale)).uiLanguages());
+        ASSERT_TRUE(speech.Wait());
+        EXPECT_EQ(speech.Voice(), c.voice);
+        EXPECT_NE(speech.SpokenName('Z'), nullptr);
     }
 }
 
-TEST_F(SpeechTest, BritishAndAmericanSayZDifferently)
+// How a spoken name ends: its last 80 ms of sound, the quiet after it left out.
+struct Ending {
+    double crossingsPerSecond;
+    double loudness;  // root mean square
+};
+
+Ending EndingOf(const SoundClip& clip)
 {
-    StartSpeech({QStringLiteral("en-GB")});
-    ASSERT_TRUE(WaitForSpeech());
-    const auto british = SpokenName('Z');
-    ResetSpeech();
-    StartSpeech({QStringLiteral("en-US")});
-    ASSERT_TRUE(WaitForSpeech());
-    const auto american = SpokenName('Z');
-    ASSERT_TRUE(british && american);
-    // "zed" is a syllable longer than "zee" is not, but both end in voiced sound: compare lengths.
-    EXPECT_NE(british->wav, american->wav);
+    const auto rate = static_cast<std::size_t>(clip.wav[24] | clip.wav[25] << 8 | clip.wav[26] << 16);
+    std::vector<int> samples;
+    for (std::size_t i = 44; i + 1 < clip.wav.size(); i += 2)
+        samples.push_back(static_cast<std::int16_t>(clip.wav[i] | clip.wav[i + 1] << 8));
+    std::size_t end = samples.size();
+    while (end > 0 && std::abs(samples[end - 1]) < 500) --end;
+    const std::size_t length = rate * 80 / 1000;
+    if (end < length + 1) return {0, 0};
+    int crossings = 0;
+    double energy = 0;
+    for (std::size_t i = end - length; i < end; ++i) {
+        crossings += (samples[i] >= 0) != (samples[i - 1] >= 0);
+        energy += double(samples[i]) * samples[i];
+    }
+    return {crossings * 1000.0 / 80, std::sqrt(energy / double(length))};
+}
+
+// "zed" ends in the burst of its stop, quiet and hissing; "zee" ends in the
+// vowel that "E" ends in. Each voice's own "E" is the yardstick, so a voice
+// that is merely louder or slower than the other cannot pass for "zed".
+TEST_F(SpeechTest, BritishSayZedAndAmericansZee)
+{
+    const auto endings = [&](const char* language) {
+        Speech& speech = Renew();
+        speech.Start({QString::fromLatin1(language)});
+        EXPECT_TRUE(speech.Wait());
+        const auto e = speech.SpokenName('E');
+        const auto z = speech.SpokenName('Z');
+        EXPECT_TRUE(e && z) << language;
+        return e && z ? std::pair(EndingOf(*e), EndingOf(*z)) : std::pair(Ending{}, Ending{});
+    };
+    const auto [britishE, britishZ] = endings("en-GB");
+    EXPECT_GT(britishZ.crossingsPerSecond, 1.5 * britishE.crossingsPerSecond) << "zed: a hiss at the end";
+    EXPECT_LT(britishZ.loudness, 0.5 * britishE.loudness) << "zed: no vowel at the end";
+    const auto [americanE, americanZ] = endings("en-US");
+    EXPECT_LT(americanZ.crossingsPerSecond, 1.25 * americanE.crossingsPerSecond) << "zee: the vowel of E";
+    EXPECT_GT(americanZ.loudness, 0.6 * americanE.loudness) << "zee: the vowel of E";
 }
 
 TEST(ChooseSpeechVoice, PrefersTheRegionThenTheLanguageThenEnglish)
@@ -211,15 +253,15 @@ std::string SaidOnce(const std::string& said)
 }
 
 // Starts speech, waits for it to be over, and checks no clip came of it.
-std::string FailedStart(std::chrono::milliseconds wait = std::chrono::seconds(20))
+std::string FailedStart(Speech& speech, std::chrono::milliseconds wait = std::chrono::seconds(20))
 {
     return CaptureStderr([&] {
-        StartSpeech({QStringLiteral("en-US")});
-        EXPECT_TRUE(WaitForSpeech(wait)) << "still at work";
-        StartSpeech({QStringLiteral("en-US")});  // started once only: nothing more is said
-        WaitForSpeech(wait);
-        for (const char* name = kNames; *name; ++name) EXPECT_EQ(SpokenName(*name), nullptr) << *name;
-        EXPECT_EQ(SpeechVoice(), "");
+        speech.Start({QStringLiteral("en-US")});
+        EXPECT_TRUE(speech.Wait(wait)) << "still at work";
+        speech.Start({QStringLiteral("en-US")});  // started once only: nothing more is said
+        speech.Wait(wait);
+        for (const char* name = kNames; *name; ++name) EXPECT_EQ(speech.SpokenName(*name), nullptr) << *name;
+        EXPECT_EQ(speech.Voice(), "");
     });
 }
 
@@ -228,8 +270,9 @@ TEST_F(SpeechTest, WithoutItsDataEspeakSaysWhyOnceAndNoClipAppears)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     const QByteArray path = empty.path().toLocal8Bit();
-    SetSpeechDataPath(path.constData());
-    EXPECT_TRUE(SaidOnce(FailedStart()).starts_with("espeak-ng did not start (")) << FailedStart();
+    speech().SetDataPath(path.constData());
+    const std::string said = FailedStart(speech());
+    EXPECT_TRUE(SaidOnce(said).starts_with("espeak-ng did not start (")) << said;
 }
 
 // A copy of the installed data: links to every file but the one damaged.
@@ -291,11 +334,11 @@ TEST_F(SpeechTest, DamagedDataIsSaidOnceAndNeverReachesTheToy)
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.label);
-        ResetSpeech();
+        Speech& speech = Renew();
         const DamagedData data(c.file);
         c.damage(data);
-        SetSpeechDataPath(data.Folder().c_str());
-        const std::string why = SaidOnce(FailedStart());
+        speech.SetDataPath(data.Folder().c_str());
+        const std::string why = SaidOnce(FailedStart(speech));
         EXPECT_FALSE(why.starts_with("NOT ONE LINE")) << why;
     }
 }
@@ -306,21 +349,20 @@ TEST_F(SpeechTest, DataThatBlocksEndsAtTheTimeLimitAndStoppingNeverWaits)
 {
     const DamagedData data("en_dict");
     data.MakePipe();
-    SetSpeechDataPath(data.Folder().c_str());
+    speech().SetDataPath(data.Folder().c_str());
+    speech().SetTimeLimit(std::chrono::milliseconds(1500));
+    EXPECT_EQ(SaidOnce(FailedStart(speech())), "espeak-ng did not finish within 1.5 seconds");
 
-    SetSpeechTimeLimit(std::chrono::milliseconds(1500));
-    EXPECT_EQ(SaidOnce(FailedStart()), "espeak-ng did not finish within 1.5 seconds");
-
-    ResetSpeech();
-    SetSpeechTimeLimit({});
-    const std::string said = CaptureStderr([] {
-        StartSpeech({QStringLiteral("en-US")});
-        EXPECT_FALSE(WaitForSpeech(std::chrono::milliseconds(500))) << "the pipe did not block";
+    Speech& speech = Renew();
+    speech.SetDataPath(data.Folder().c_str());
+    const std::string said = CaptureStderr([&] {
+        speech.Start({QStringLiteral("en-US")});
+        EXPECT_FALSE(speech.Wait(std::chrono::milliseconds(500))) << "the pipe did not block";
         // Stopping kills the helper; waiting for it would take for ever.
-        auto stopped = std::async(std::launch::async, StopSpeech);
+        auto stopped = std::async(std::launch::async, [&] { speech.Stop(); });
         ASSERT_EQ(stopped.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "stopping waits";
-        EXPECT_TRUE(WaitForSpeech(std::chrono::milliseconds(0)));
-        EXPECT_EQ(SpokenName('A'), nullptr);
+        EXPECT_TRUE(speech.Wait(std::chrono::milliseconds(0)));
+        EXPECT_EQ(speech.SpokenName('A'), nullptr);
     });
     EXPECT_EQ(said, "") << "stopping is no failure to report";
 }
@@ -337,10 +379,35 @@ TEST_F(SpeechTest, AHelperThatIsMissingOrTalksNonsenseIsSaidOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.helper);
-        ResetSpeech();
-        SetSpeechHelper(c.helper);
-        EXPECT_EQ(SaidOnce(FailedStart()), c.why);
+        Speech& speech = Renew();
+        speech.SetHelper(c.helper);
+        EXPECT_EQ(SaidOnce(FailedStart(speech)), c.why);
     }
+}
+
+// The one clip the helper sends empty is no failure: the other names play,
+// that one stays unready, and nothing is said.
+TEST_F(SpeechTest, AnEmptyClipLeavesOnlyItsOwnNameUnreadyAndSaysNothing)
+{
+    QTemporaryDir room;
+    ASSERT_TRUE(room.isValid());
+    const std::string helper = room.path().toStdString() + "/helper";
+    std::ofstream(helper) << "#!/bin/sh\n"
+                             "printf 'tapstorm-speech 1\\nvoice fake 22050\\nclip A 0\\n'\n"
+                             "for c in B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0 1 2 3 4 5 6 7 8 9; do\n"
+                             "  printf 'clip %s 1\\n\\001\\001' $c\n"
+                             "done\n"
+                             "printf 'end\\n'\n";
+    fs::permissions(helper, fs::perms::owner_all);
+    speech().SetHelper(helper.c_str());
+    const std::string said = CaptureStderr([&] {
+        speech().Start({QStringLiteral("en-US")});
+        ASSERT_TRUE(speech().Wait());
+    });
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(speech().Voice(), "fake");
+    EXPECT_EQ(speech().SpokenName('A'), nullptr);
+    for (const char* name = kNames + 1; *name; ++name) EXPECT_NE(speech().SpokenName(*name), nullptr) << *name;
 }
 
 }  // namespace

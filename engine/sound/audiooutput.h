@@ -52,10 +52,25 @@ void SetDisplayBell(std::function<void()> bell);
 // Stops the sound, closes the audio device and ends the sound thread, for the
 // rest of the process. A sound thread stuck in a file for more than two seconds
 // is left behind rather than waited for; it touches neither the device nor the
-// mixer again. Runs by itself at whichever comes first: the destruction of the
-// QCoreApplication that existed when the thread started, or the process's exit.
-// Calls after the first do nothing.
+// mixer again. Its owner (AudioOutput) calls it; in a process without one
+// (a test's bare view) it runs by itself at whichever comes first: the
+// destruction of the QCoreApplication that existed when the thread started,
+// or the process's exit. Calls after the first do nothing.
 void CloseAudioOutput();
+
+// The owner of the process's sound thread: whoever holds it (the application)
+// ends the thread, and the device with it, by closing or destroying it. The
+// thread itself still starts with the first request, and the device is the
+// process's, so a second owner owns the same, already closed, output.
+class AudioOutput {
+public:
+    AudioOutput() = default;
+    ~AudioOutput() { Close(); }
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    void Close() { CloseAudioOutput(); }
+};
 
 // Seams for tests.
 // Waits until the sound thread has dealt with every request made so far, at

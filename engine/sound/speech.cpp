@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech.h"
 
+#include "byteorder.h"
+#include "report.h"
 #include "speechoutput.h"
 #include "speechprotocol.h"
+#include "wavheader.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,7 +37,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct SpeechState {
+constexpr std::uint16_t kPcm = 1;
+
+}  // namespace
+
+struct Speech::State {
     std::mutex lock;
     std::condition_variable done;
     std::array<std::shared_ptr<const SoundClip>, kSpeechClipCount> clips;
@@ -50,8 +57,9 @@ struct SpeechState {
     std::chrono::milliseconds limit = kSpeechTimeLimit;
 };
 
-// Never destroyed: the exit handler still needs it while the process ends.
-SpeechState& g_speech = *new SpeechState;
+namespace {
+
+using State = Speech::State;
 
 int ClipIndexOf(char glyph)
 {
@@ -63,27 +71,10 @@ int ClipIndexOf(char glyph)
 std::vector<unsigned char> WavFile(const std::vector<std::int16_t>& samples, int rate)
 {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<unsigned char> wav;
-    wav.reserve(44 + dataBytes);
-    const auto text = [&](const char* four) { wav.insert(wav.end(), four, four + 4); };
-    const auto number = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    };
-    text("RIFF");
-    number(36 + dataBytes, 4);
-    text("WAVE");
-    text("fmt ");
-    number(16, 4);
-    number(1, 2);  // PCM
-    number(1, 2);  // mono
-    number(static_cast<std::uint32_t>(rate), 4);
-    number(static_cast<std::uint32_t>(rate) * 2, 4);
-    number(2, 2);
-    number(16, 2);
-    text("data");
-    number(dataBytes, 4);
-    for (const std::int16_t sample : samples) number(static_cast<std::uint16_t>(sample), 2);
-    return wav;
+    std::string wav = WavHeader({kPcm, 1, static_cast<std::uint32_t>(rate), 2, 16}, dataBytes);
+    wav.reserve(wav.size() + dataBytes);
+    for (const std::int16_t sample : samples) PutLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
+    return std::vector<unsigned char>(wav.begin(), wav.end());
 }
 
 // tapstorm-speech as installed beside the running program: the build places
@@ -218,40 +209,39 @@ std::string Why(Ending ending, const SpeechOutput& parsed, std::optional<int> st
     return "the speech helper ended without the names";
 }
 
-void Report(const std::string& why)
+void SayCannotSpeak(const std::string& why)
 {
-    std::fprintf(stderr, "tapstorm: cannot speak: %s; playing sounds instead\n", why.c_str());
-    std::fflush(stderr);
+    Report("cannot speak: " + why + "; playing sounds instead");
 }
 
-void Publish(std::size_t index, const std::vector<std::int16_t>& samples, int rate, Clock::time_point start)
+void Publish(State& speech, std::size_t index, const std::vector<std::int16_t>& samples, int rate, Clock::time_point start)
 {
     if (samples.empty()) return;
     auto clip = std::make_shared<SoundClip>();
     clip->name = std::string("speech:") + kSpeechNames[index];
     clip->wav = WavFile(samples, rate);
-    const std::lock_guard lock(g_speech.lock);
-    g_speech.clips[index] = std::move(clip);
-    if (g_speech.first == std::chrono::microseconds::zero())
-        g_speech.first = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    const std::lock_guard lock(speech.lock);
+    speech.clips[index] = std::move(clip);
+    if (speech.first == std::chrono::microseconds::zero())
+        speech.first = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
-void Finish(bool made, const std::string& voice, Clock::time_point start)
+void Finish(State& speech, bool made, const std::string& voice, Clock::time_point start)
 {
-    const std::lock_guard lock(g_speech.lock);
-    if (!made) g_speech.clips = {};
-    g_speech.voice = made ? voice : std::string();
-    g_speech.took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    g_speech.finished = true;
-    g_speech.done.notify_all();
+    const std::lock_guard lock(speech.lock);
+    if (!made) speech.clips = {};
+    speech.voice = made ? voice : std::string();
+    speech.took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    speech.finished = true;
+    speech.done.notify_all();
 }
 
 // The thread that runs the helper and takes its clips.
-void MakeClips(HelperRun run)
+void MakeClips(State& speech, HelperRun run)
 {
     pthread_setname_np(pthread_self(), "tapstorm-speech");
     SpeechOutput parsed([&](std::size_t index, const std::vector<std::int16_t>& samples, int rate) {
-        Publish(index, samples, rate, run.start);
+        Publish(speech, index, samples, rate, run.start);
     });
     int output[2];
     pid_t pid = -1;
@@ -262,112 +252,108 @@ void MakeClips(HelperRun run)
         if (error != 0) ::close(output[0]);
     }
     if (error != 0) {
-        Report("the speech helper " + run.helper + " cannot start (" + std::strerror(error) + ")");
-        Finish(false, {}, run.start);
+        SayCannotSpeak("the speech helper " + run.helper + " cannot start (" + std::strerror(error) + ")");
+        Finish(speech, false, {}, run.start);
         return;
     }
     const Ending ending = ReadHelper(run, output[0], parsed);
     ::close(output[0]);
     const std::optional<int> status = EndHelper(pid, ending == Ending::Output);
     const bool made = ending == Ending::Output && parsed.Complete();
-    if (!made && ending != Ending::Stopped) Report(Why(ending, parsed, status, run.limit));
-    Finish(made, parsed.Voice(), run.start);
+    if (!made && ending != Ending::Stopped) SayCannotSpeak(Why(ending, parsed, status, run.limit));
+    Finish(speech, made, parsed.Voice(), run.start);
 }
 
 }  // namespace
 
-void StartSpeech(const QStringList& uiLanguages)
+Speech::Speech() : m_state(std::make_unique<State>()) {}
+
+Speech::~Speech()
 {
-    const std::lock_guard lock(g_speech.lock);
-    if (g_speech.started) return;
-    const int stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (stop < 0) {
-        Report(std::string("no event for the speech helper (") + std::strerror(errno) + ")");
-        g_speech.started = g_speech.finished = true;
-        return;
-    }
-    g_speech.started = true;
-    g_speech.finished = false;
-    g_speech.stopEvent = stop;
-    HelperRun run{g_speech.helper.value_or(DefaultHelper()), g_speech.dataPath, LanguageArguments(uiLanguages),
-                  g_speech.limit, stop, Clock::now()};
-    g_speech.thread = std::thread(MakeClips, std::move(run));
-    static const bool stopsAtExit = std::atexit(StopSpeech) == 0;
-    (void)stopsAtExit;
+    Stop();
 }
 
-void StopSpeech()
+void Speech::Start(const QStringList& uiLanguages)
 {
+    State& speech = *m_state;
+    const std::lock_guard lock(speech.lock);
+    if (speech.started) return;
+    const int stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stop < 0) {
+        SayCannotSpeak(std::string("no event for the speech helper (") + std::strerror(errno) + ")");
+        speech.started = speech.finished = true;
+        return;
+    }
+    speech.started = true;
+    speech.finished = false;
+    speech.stopEvent = stop;
+    HelperRun run{speech.helper.value_or(DefaultHelper()), speech.dataPath, LanguageArguments(uiLanguages),
+                  speech.limit, stop, Clock::now()};
+    speech.thread = std::thread(MakeClips, std::ref(speech), std::move(run));
+}
+
+void Speech::Stop()
+{
+    State& speech = *m_state;
     std::thread thread;
     int stop = -1;
     {
-        const std::lock_guard lock(g_speech.lock);
-        thread = std::move(g_speech.thread);
-        stop = std::exchange(g_speech.stopEvent, -1);
+        const std::lock_guard lock(speech.lock);
+        thread = std::move(speech.thread);
+        stop = std::exchange(speech.stopEvent, -1);
     }
     if (stop >= 0) ::eventfd_write(stop, 1);
     if (thread.joinable()) thread.join();
     if (stop >= 0) ::close(stop);
 }
 
-std::shared_ptr<const SoundClip> SpokenName(char glyph)
+std::shared_ptr<const SoundClip> Speech::SpokenName(char glyph) const
 {
     const int index = ClipIndexOf(glyph);
     if (index < 0) return nullptr;
-    const std::lock_guard lock(g_speech.lock);
-    return g_speech.clips[static_cast<std::size_t>(index)];
+    const std::lock_guard lock(m_state->lock);
+    return m_state->clips[static_cast<std::size_t>(index)];
 }
 
-bool WaitForSpeech(std::chrono::milliseconds limit)
+bool Speech::Wait(std::chrono::milliseconds limit) const
 {
-    std::unique_lock lock(g_speech.lock);
-    return g_speech.done.wait_for(lock, limit, [] { return !g_speech.started || g_speech.finished; });
+    State& speech = *m_state;
+    std::unique_lock lock(speech.lock);
+    return speech.done.wait_for(lock, limit, [&] { return !speech.started || speech.finished; });
 }
 
-std::string SpeechVoice()
+std::string Speech::Voice() const
 {
-    const std::lock_guard lock(g_speech.lock);
-    return g_speech.voice;
+    const std::lock_guard lock(m_state->lock);
+    return m_state->voice;
 }
 
-std::chrono::microseconds SpeechSynthesisTime()
+std::chrono::microseconds Speech::SynthesisTime() const
 {
-    const std::lock_guard lock(g_speech.lock);
-    return g_speech.took;
+    const std::lock_guard lock(m_state->lock);
+    return m_state->took;
 }
 
-std::chrono::microseconds SpeechFirstNameTime()
+std::chrono::microseconds Speech::FirstNameTime() const
 {
-    const std::lock_guard lock(g_speech.lock);
-    return g_speech.first;
+    const std::lock_guard lock(m_state->lock);
+    return m_state->first;
 }
 
-void ResetSpeech()
+void Speech::SetDataPath(const char* path)
 {
-    StopSpeech();
-    const std::lock_guard lock(g_speech.lock);
-    g_speech.clips = {};
-    g_speech.started = false;
-    g_speech.finished = false;
-    g_speech.voice.clear();
-    g_speech.took = {};
-    g_speech.first = {};
+    const std::lock_guard lock(m_state->lock);
+    m_state->dataPath = path ? std::optional<std::string>(path) : std::nullopt;
 }
 
-void SetSpeechDataPath(const char* path)
+void Speech::SetHelper(const char* path)
 {
-    const std::lock_guard lock(g_speech.lock);
-    g_speech.dataPath = path ? std::optional<std::string>(path) : std::nullopt;
+    const std::lock_guard lock(m_state->lock);
+    m_state->helper = path ? std::optional<std::string>(path) : std::nullopt;
 }
 
-void SetSpeechHelper(const char* path)
+void Speech::SetTimeLimit(std::chrono::milliseconds limit)
 {
-    const std::lock_guard lock(g_speech.lock);
-    g_speech.helper = path ? std::optional<std::string>(path) : std::nullopt;
-}
-
-void SetSpeechTimeLimit(std::chrono::milliseconds limit)
-{
-    const std::lock_guard lock(g_speech.lock);
-    g_speech.limit = limit > std::chrono::milliseconds::zero() ? limit : kSpeechTimeLimit;
+    const std::lock_guard lock(m_state->lock);
+    m_state->limit = limit > std::chrono::milliseconds::zero() ? limit : kSpeechTimeLimit;
 }
