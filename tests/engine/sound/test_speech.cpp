@@ -214,7 +214,9 @@ TEST(SpeechOutput, TakesOnlyWhatTheProtocolAllows)
         for (const char byte : c.stream) output.Take(&byte, 1);  // in the smallest pieces
         EXPECT_EQ(output.Complete(), c.complete);
         EXPECT_EQ(output.Broken(), c.broken);
-        if (c.complete) EXPECT_EQ(clips, 36);
+        if (c.complete) {
+            EXPECT_EQ(clips, 36);
+        }
     }
     SpeechOutput refused([](std::size_t, const std::vector<std::int16_t>&, int) { FAIL(); });
     const std::string error = std::string(kSpeechGreeting) + "\nerror no data \x1b[31mhere\n";
