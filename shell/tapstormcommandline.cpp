@@ -56,6 +56,6 @@ std::vector<HelpRow> CTapstormCommandLine::OwnHelpRows() const
         const QString option = QStringLiteral("      ") + QLatin1String(row.switchName);
         rows.push_back({row.count ? option + QStringLiteral(" N") : option, row.help()});
     }
-    rows.push_back({QString(), CommandLine::tr("These five are for this run only; the Options menu sets them for good.")});
+    rows.push_back({QString(), CommandLine::tr("These options are for this run only; the Options menu sets them for good.")});
     return rows;
 }

@@ -260,8 +260,8 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
         <translation>den Bildschirm nach je N Formen leeren</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Diese fünf gelten nur für diesen Start; das Menü „Optionen“ stellt sie dauerhaft ein.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Diese Optionen gelten nur für diesen Start; das Menü „Optionen“ stellt sie dauerhaft ein.</translation>
     </message>
     <message>
         <source>show this help and exit</source>

@@ -259,8 +259,8 @@ ARCHIVO se abre como documento (no se lee nada de él).
         <translation>borra la pantalla cada N formas</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Estas cinco solo valen para esta ejecución; el menú «Opciones» las fija de forma permanente.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Estas opciones solo valen para esta ejecución; el menú «Opciones» las fija de forma permanente.</translation>
     </message>
     <message>
         <source>show this help and exit</source>

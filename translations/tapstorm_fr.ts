@@ -259,8 +259,8 @@ FICHIER est ouvert comme document (rien n’y est lu).
         <translation>effacer l’écran toutes les N formes</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Ces cinq options ne valent que pour ce lancement&#xa0;; le menu «&#xa0;Options&#xa0;» les règle durablement.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Ces options ne valent que pour ce lancement&#xa0;; le menu «&#xa0;Options&#xa0;» les règle durablement.</translation>
     </message>
     <message>
         <source>show this help and exit</source>

@@ -260,8 +260,8 @@ FILE viene aperto come documento (non ne viene letto nulla).
         <translation>cancella lo schermo ogni N forme</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Queste cinque valgono solo per questa esecuzione; il menu «Opzioni» le imposta in modo permanente.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Queste opzioni valgono solo per questa esecuzione; il menu «Opzioni» le imposta in modo permanente.</translation>
     </message>
     <message>
         <source>show this help and exit</source>

@@ -260,8 +260,8 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
         <translation>het scherm leegmaken na elke N vormen</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Deze vijf gelden alleen voor deze keer; het menu ‘Opties’ stelt ze blijvend in.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Deze opties gelden alleen voor deze keer; het menu ‘Opties’ stelt ze blijvend in.</translation>
     </message>
     <message>
         <source>show this help and exit</source>

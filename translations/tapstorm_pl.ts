@@ -260,8 +260,8 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
         <translation>czyści ekran po każdych N kształtach</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Te pięć opcji działa tylko przy tym uruchomieniu; menu „Opcje” ustawia je na stałe.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Te opcje działają tylko przy tym uruchomieniu; menu „Opcje” ustawia je na stałe.</translation>
     </message>
     <message>
         <source>show this help and exit</source>

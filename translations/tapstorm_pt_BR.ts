@@ -259,8 +259,8 @@ ARQUIVO é aberto como documento (nada é lido dele).
         <translation>limpa a tela a cada N formas</translation>
     </message>
     <message>
-        <source>These five are for this run only; the Options menu sets them for good.</source>
-        <translation>Estas cinco valem só para esta execução; o menu &quot;Opções&quot; as define de forma permanente.</translation>
+        <source>These options are for this run only; the Options menu sets them for good.</source>
+        <translation>Estas opções valem só para esta execução; o menu &quot;Opções&quot; as define de forma permanente.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
