@@ -6,6 +6,7 @@
 #include "resources.h"
 #include "winapp.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ constexpr OptionRow kRows[] = {
      .note = [] { return ChildLock::tr("Draw When the Mouse Moves"); }},
     {.command = ID_OPTIONS_CLEAR, .entry = "Clear", .switchName = "--clear-every", .count = &PlayOptions::clearEvery,
      .menuCount = kMenuClearEvery, .maxCount = 1000000,
+     .menuText = [] { return QCoreApplication::translate("Menu", "&Clear the Screen Every %1 Shapes"); },
      .help = [] { return CommandLine::tr("wipe the screen after every N shapes"); },
      .note = [] { return ChildLock::tr("Clear the Screen Every %1 Shapes"); }},
 };
@@ -56,6 +58,12 @@ void OptionRow::Switch(PlayOptions& options, int value) const
         options.*flag = switchTurns;
     else
         options.*count = value;
+}
+
+QString OptionRow::MenuText(const PlayOptions& options) const
+{
+    if (!menuText) return QString();
+    return menuText().arg(count && options.*count > 0 ? options.*count : menuCount);
 }
 
 std::span<const OptionRow> OptionRows()

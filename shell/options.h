@@ -25,6 +25,8 @@ struct OptionRow {
     int PlayOptions::*count = nullptr;
     int menuCount = 0;
     int maxCount = 0;
+    // A counted option's menu item, naming the count in force (%1).
+    QString (*menuText)() = nullptr;
     QString (*help)();  // the switch's description in --help
     // The option named as on in the lock's start note (%1: the count); nullptr
     // when the note says it in a sentence of its own.
@@ -35,6 +37,8 @@ struct OptionRow {
     void Turn(PlayOptions& options, bool on) const;
     // What the switch does; `value` is the count a counted option's switch gave.
     void Switch(PlayOptions& options, int value) const;
+    // The menu item's label for these options; null when the item keeps its own.
+    QString MenuText(const PlayOptions& options) const;
 };
 
 // Every row, in menu order (which is the help's order too).

@@ -101,9 +101,10 @@ bool CTapstormApp::OnCmdMsg(UINT id, CCmdUI* ui)
 {
     const OptionRow* row = FindOptionRow(static_cast<int>(id));
     if (!row) return CWinApp::OnCmdMsg(id, ui);
-    if (ui)
+    if (ui) {
         ui->SetCheck(row->IsOn(m_options));
-    else
+        ui->SetText(row->MenuText(m_options));
+    } else
         OnOption(*row);
     return true;
 }

@@ -391,6 +391,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>Bildschirm nach je %1 Formen &amp;leeren</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

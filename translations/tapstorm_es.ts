@@ -390,6 +390,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>&amp;Borrar la pantalla cada %1 formas</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -390,6 +390,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>&amp;Effacer l’écran toutes les %1 formes</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

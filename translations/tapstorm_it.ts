@@ -391,6 +391,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
         <source>&amp;Options</source>
         <translation>&amp;Opzioni</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>&amp;Cancella lo schermo ogni %1 forme</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

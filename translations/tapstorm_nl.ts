@@ -391,6 +391,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
         <source>&amp;Options</source>
         <translation>&amp;Opties</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>Scherm &amp;leegmaken na elke %1 vormen</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -391,6 +391,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
         <source>&amp;Options</source>
         <translation>&amp;Opcje</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>&amp;Czyść ekran po każdych %1 kształtach</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -390,6 +390,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
         <source>&amp;Options</source>
         <translation>&amp;Opções</translation>
     </message>
+    <message>
+        <source>&amp;Clear the Screen Every %1 Shapes</source>
+        <translation>&amp;Limpar a tela a cada %1 formas</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -6,6 +6,8 @@
 
 #include "messages.h"
 
+#include <QString>
+
 #include <span>
 
 class CCmdTarget;
@@ -22,12 +24,16 @@ public:
     void SetCheck(bool checked) { m_check = checked ? Check::Checked : Check::Unchecked; }
     bool IsCheckable() const { return m_check != Check::None; }
     bool IsChecked() const { return m_check == Check::Checked; }
+    // A label that says something only known now; null keeps the item's own.
+    void SetText(const QString& text) { m_text = text; }
+    const QString& Text() const { return m_text; }
 
 private:
     enum class Check { None, Unchecked, Checked };
     UINT m_id;
     bool m_enabled = true;
     Check m_check = Check::None;
+    QString m_text;
 };
 
 using AFX_PMSG = void (CCmdTarget::*)();

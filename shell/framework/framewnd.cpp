@@ -161,6 +161,7 @@ void CFrameWnd::UpdateCommandUI()
         CCmdUI ui(id);
         const bool handled = OnCmdMsg(id, &ui);
         action->setEnabled(handled && ui.IsEnabled());
+        if (!ui.Text().isNull()) action->setText(ui.Text());
         if (!ui.IsCheckable()) continue;
         action->setCheckable(true);
         action->setChecked(ui.IsChecked());

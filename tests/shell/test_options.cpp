@@ -139,6 +139,25 @@ TEST_F(Options, CommandLineSwitchesHoldForThisRunOnly)
     EXPECT_EQ(app->Options(), PlayOptions{.drawOnMove = true});
 }
 
+TEST_F(Options, TheClearItemNamesTheCountInForce)
+{
+    ASSERT_TRUE(Start({"--clear-every", "20"}));
+    const auto clearItem = [&] {
+        Frame()->UpdateCommandUI();
+        for (QAction* action : OptionsMenu()->actions())
+            if (action->data().toInt() == ID_OPTIONS_CLEAR) return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(clearItem(), nullptr);
+    EXPECT_EQ(clearItem()->text(), "&Clear the Screen Every 20 Shapes");
+    EXPECT_TRUE(clearItem()->isChecked());
+    Command(ID_OPTIONS_CLEAR);  // off: the item offers the menu's own count again
+    EXPECT_EQ(clearItem()->text(), "&Clear the Screen Every 30 Shapes");
+    Command(ID_OPTIONS_CLEAR);
+    EXPECT_EQ(clearItem()->text(), "&Clear the Screen Every 30 Shapes");
+    EXPECT_EQ(app->Options().clearEvery, 30);
+}
+
 TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
 {
     {
