@@ -96,8 +96,6 @@ struct SupervisorSetup {
     // a forked process with the supervisor's signal handling undone;
     // ThisSupervisedChild() tells it about itself.
     std::function<int()> runChild;
-    // Prefix of the lines on stderr ("tapstorm").
-    const char* program = "tapstorm";
     // When the child ended; a test gives its own clock.
     std::function<CRestartPolicy::Clock::time_point()> clock = &CRestartPolicy::Clock::now;
     // Whether the display the child shows on still accepts a connection;
