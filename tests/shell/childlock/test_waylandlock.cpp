@@ -175,6 +175,18 @@ TEST_F(WaylandChildLock, NothingGetsPastALockThatDies)
 
 class WaylandChord : public SwaySession {
 protected:
+    // The way out shortened to a second: the tests here are about which keys
+    // open it, not how long it is held (test_childlock_x11 holds the real length).
+    void StartLocked()
+    {
+        QProcessEnvironment environment;
+        environment.insert("TAPSTORM_LOCK_TIMINGS", "5000,1000,1000");
+        StartClient(TAPSTORM_PROGRAM, {"--child-lock"}, environment);
+        ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
+            << "no light-blue lock window";
+    }
+    static constexpr int kHoldMs = 1500;
+
     // The chord typed as from a physical keyboard, held `ms`, with `others` held down first.
     static QStringList HeldChord(const QStringList& others, int ms)
     {
@@ -188,13 +200,11 @@ protected:
 
 TEST_F(WaylandChord, OtherKeysHeldKeepTheWayOutShut)
 {
-    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
-    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
-        << "no light-blue lock window";
-    Type(HeldChord({"a", "s", "d", "f", "g"}, 3500));
+    StartLocked();
+    Type(HeldChord({"a", "s", "d", "f", "g"}, kHoldMs));
     EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
     // Held alone, the same chord from the same virtual keyboard ends it.
-    Type(HeldChord({}, 3500));
+    Type(HeldChord({}, kHoldMs));
     EXPECT_TRUE(m_client.waitForFinished(5000));
 }
 
@@ -206,12 +216,13 @@ TEST_F(WaylandChord, AKeyDownBeforeTheLockStartsCounts)
     QProcess holder;
     StartTool(holder, "wtype", KeysInPlace() + QStringList{"-P", "a", "-s", "9000"});
     QThread::msleep(500);
-    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
-    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
-        << "no light-blue lock window";
-    Type(HeldChord({}, 3500));
+    StartLocked();
+    Type(HeldChord({}, kHoldMs));
     EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
+    // With A let go (its keyboard gone) the same chord works: it was A that kept the way shut.
     Stop(holder);
+    Type(HeldChord({}, kHoldMs));
+    EXPECT_TRUE(m_client.waitForFinished(5000)) << "the chord never worked";
 }
 
 // Whether sway shows the program's window full screen, from its tree.
