@@ -55,6 +55,7 @@ TEST_F(WaylandChildLock, SuperReturnDrawsAndARevokeShowsThePausedMarkUntilGrante
         screen = Screen();
         return screen.copy(kBelowNotice) == Predicted(1).copy(kBelowNotice);
     })) << "Super+Return did not draw the one predicted shape";
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding";
     const QImage corner = screen.copy(kTopRightCorner);
 
@@ -67,6 +68,7 @@ TEST_F(WaylandChildLock, SuperReturnDrawsAndARevokeShowsThePausedMarkUntilGrante
     Type({"-M", "logo", "-k", "Return", "-m", "logo"});
     EXPECT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(2).copy(kBelowNotice); }))
         << "Super+Return did not draw after the lock asked again";
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding after the lock asked again";
     EXPECT_EQ(m_client.state(), QProcess::Running);
 
@@ -169,6 +171,7 @@ TEST_F(WaylandChildLock, NothingGetsPastALockThatDies)
                 desktopFrames, frames, lastDesktopMs, SentinelExists() ? "yes" : "no", backAfterMs.at(0),
                 backAfterMs.at(1));
     EXPECT_EQ(desktopFrames, 0) << "the desktop showed";
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "Super+Return reached sway";
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }
@@ -285,6 +288,7 @@ TEST_F(WaylandChildLock, FollowsEveryWorkspaceSwitch)
         ++presses;
         EXPECT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(presses).copy(kBelowNotice); }))
             << "Super+Return did not draw the predicted shape";
+        ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
         EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding";
     }
     EXPECT_EQ(m_client.state(), QProcess::Running);
