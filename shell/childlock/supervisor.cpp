@@ -71,7 +71,9 @@ private:
 };
 
 // The end signals, read from a descriptor the watcher waits on together with
-// the child: they stay blocked while the watcher runs, so none is missed.
+// the child: they stay blocked while the watcher runs, so none is missed. The
+// watching process has one thread (this one); another thread that left them
+// unblocked would take a signal sent to the process before it could be read.
 class EndRequest {
 public:
     EndRequest()
