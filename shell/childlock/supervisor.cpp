@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "supervisor.h"
 
+#include "endsignalset.h"
+#include "report.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
@@ -23,7 +28,6 @@
 
 namespace {
 
-constexpr std::array kEndSignals = {SIGTERM, SIGINT, SIGHUP};
 // How often the watcher looks at the child when the kernel cannot tell it at once (no pidfd).
 constexpr int kPollMs = 50;
 // How long a child that should have heard a terminal's signal itself has
@@ -32,31 +36,14 @@ constexpr int kOwnSignalMs = 1000;
 // How long what a crashed lock held stays after the new lock holds.
 constexpr int kSettleMs = 500;
 
-volatile sig_atomic_t g_endSignal = 0;
-volatile sig_atomic_t g_endFromKernel = 0;
-
 SupervisedChild g_supervisedChild;
 bool g_isSupervisedChild = false;
 
-void OnEndSignal(int signal, siginfo_t* info, void*)
-{
-    g_endSignal = signal;
-    // A terminal's Ctrl+C or hang-up (sent by the kernel) reaches the whole
-    // process group, the child included.
-    g_endFromKernel = info->si_code == SI_KERNEL;
-}
-
-// The supervisor's signal handling, undone in each child before it runs.
+// The supervisor's own signal handling, undone in each child before it runs.
 class SupervisorSignals {
 public:
     SupervisorSignals()
     {
-        struct sigaction action {};
-        action.sa_sigaction = &OnEndSignal;
-        action.sa_flags = SA_SIGINFO;
-        sigemptyset(&action.sa_mask);
-        // No SA_RESTART: a wait must wake up to notice the end.
-        for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &action, &m_saved[i]);
         // A closed stderr must not end the supervisor and leave the toy unguarded.
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
@@ -75,32 +62,63 @@ public:
     SupervisorSignals(const SupervisorSignals&) = delete;
     SupervisorSignals& operator=(const SupervisorSignals&) = delete;
 
-    // In the child: the caller's end-signal handling back; SIGCHLD stays at its default.
-    void Restore() const
-    {
-        for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &m_saved[i], nullptr);
-        ::sigaction(SIGPIPE, &m_savedPipe, nullptr);
-    }
+    // In the child: the caller's SIGPIPE handling back; SIGCHLD stays at its default.
+    void Restore() const { ::sigaction(SIGPIPE, &m_savedPipe, nullptr); }
 
 private:
-    std::array<struct sigaction, kEndSignals.size()> m_saved{};
     struct sigaction m_savedPipe {};
     struct sigaction m_savedChild {};
 };
 
-sigset_t EndSignalSet()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : kEndSignals) sigaddset(&set, signal);
-    return set;
-}
+// The end signals, read from a descriptor the watcher waits on together with
+// the child: they stay blocked while the watcher runs, so none is missed. The
+// watching process has one thread (this one); another thread that left them
+// unblocked would take a signal sent to the process before it could be read.
+class EndRequest {
+public:
+    EndRequest()
+    {
+        const sigset_t ends = EndSignalSet();
+        ::sigprocmask(SIG_BLOCK, &ends, &m_previous);
+        m_fd = ::signalfd(-1, &ends, SFD_CLOEXEC | SFD_NONBLOCK);
+    }
+    ~EndRequest()
+    {
+        Read();
+        if (m_fd >= 0) ::close(m_fd);
+        ::sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    EndRequest(const EndRequest&) = delete;
+    EndRequest& operator=(const EndRequest&) = delete;
 
-void Say(const char* program, const char* text)
-{
-    std::fprintf(stderr, "%s: %s\n", program, text);
-    std::fflush(stderr);
-}
+    int Fd() const { return m_fd; }
+    // Takes in the signals that came; the latest decides.
+    void Read()
+    {
+        signalfd_siginfo info{};
+        while (m_fd >= 0 && ::read(m_fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            m_signal = static_cast<int>(info.ssi_signo);
+            // A terminal's Ctrl+C or hang-up (sent by the kernel) reaches the
+            // whole process group, the child included.
+            m_fromKernel = info.ssi_code == SI_KERNEL;
+        }
+    }
+    // The end signal that came, or 0.
+    int Signal() const { return m_signal; }
+    bool FromKernel() const { return m_fromKernel; }
+    // In a new child: the caller's mask back, and no copy of the descriptor.
+    void UndoInChild() const
+    {
+        ::close(m_fd);
+        ::sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+
+private:
+    sigset_t m_previous{};
+    int m_fd = -1;
+    int m_signal = 0;
+    bool m_fromKernel = false;
+};
 
 void Close(int& fd)
 {
@@ -157,6 +175,7 @@ struct ChildRun {
     bool askedToEnd = false;
     bool passedOn = false;
     bool killedSilent = false;
+    bool killed = false;  // after the end grace
     Steady::time_point started = Steady::now();
     Steady::time_point lastHeard = Steady::now();
     Steady::time_point endAsked{};
@@ -179,52 +198,53 @@ int OpenPidFd(pid_t pid)
 #endif
 }
 
-// false when an end signal came first or fork failed (errno says which: 0 for the signal).
-bool StartChild(const SupervisorSetup& setup, const SupervisorSignals& signals, const Holders& holders,
-                const SupervisedChild& facts, ChildRun& run)
+// The forked child: becomes the supervised toy and never returns.
+[[noreturn]] void RunChild(const SupervisorSetup& setup, const SupervisorSignals& signals, const EndRequest& ends,
+                           const Holders& holders, const SupervisedChild& facts, pid_t supervisor, int link)
 {
-    int link[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, link) != 0) return false;
-    const sigset_t ends = EndSignalSet();
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &ends, &previous);
-    if (g_endSignal) {
-        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-        ::close(link[0]);
-        ::close(link[1]);
+    signals.Restore();
+    // The lock ends with its supervisor, even one killed outright, rather
+    // than run on where nothing would start it again.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != supervisor) ::raise(SIGTERM);
+    holders.CloseCopies();
+    g_supervisedChild = facts;
+    g_supervisedChild.linkFd = link;
+    g_isSupervisedChild = true;
+    ends.UndoInChild();
+    std::exit(setup.runChild());
+}
+
+// false when an end signal came first or fork failed (errno says which: 0 for the signal).
+bool StartChild(const SupervisorSetup& setup, const SupervisorSignals& signals, EndRequest& ends,
+                const Holders& holders, const SupervisedChild& facts, ChildRun& run)
+{
+    ends.Read();
+    if (ends.Signal()) {
         errno = 0;
         return false;
     }
+    int link[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, link) != 0) return false;
     // Nothing buffered is written twice.
     std::fflush(nullptr);
     const pid_t supervisor = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        signals.Restore();
-        // The lock ends with its supervisor, even one killed outright, rather
-        // than run on where nothing would start it again.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != supervisor) ::raise(SIGTERM);
-        holders.CloseCopies();
         ::close(link[0]);
-        g_supervisedChild = facts;
-        g_supervisedChild.linkFd = link[1];
-        g_isSupervisedChild = true;
-        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-        std::exit(setup.runChild());
+        RunChild(setup, signals, ends, holders, facts, supervisor, link[1]);
     }
     const int forkErrno = errno;
     ::close(link[1]);
-    if (pid > 0) {
-        run.pid = pid;
-        run.link = link[0];
-        run.pidFd = OpenPidFd(pid);
-    } else {
+    if (pid < 0) {
         ::close(link[0]);
+        errno = forkErrno;
+        return false;
     }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    errno = forkErrno;
-    return pid > 0;
+    run.pid = pid;
+    run.link = link[0];
+    run.pidFd = OpenPidFd(pid);
+    return true;
 }
 
 bool Ended(pid_t child)
@@ -239,6 +259,40 @@ bool Ended(pid_t child)
 void Answer(const ChildRun& run, char message)
 {
     ::send(run.link, &message, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+// Acts on one message from the child; passed: a descriptor that came with
+// it, taken (and set to -1) when kept.
+void OnMessage(ChildRun& run, Holders& holders, const char* bytes, ssize_t length, int& passed)
+{
+    switch (bytes[0]) {
+    case WatcherMessage::kHello:
+        run.listens = true;
+        run.platform = length > 1 ? bytes[1] : WatcherPlatform::kOther;
+        Close(run.connection);
+        run.connection = passed;
+        passed = -1;
+        break;
+    case WatcherMessage::kBeat: run.beat = true; break;
+    case WatcherMessage::kLocked:
+        run.locked = true;
+        run.lockedAt = Steady::now();
+        break;
+    case WatcherMessage::kRelease:
+        holders.CloseAll();
+        Answer(run, WatcherMessage::kReleased);
+        break;
+    default: break;
+    }
+}
+
+int PassedDescriptor(msghdr& message)
+{
+    int passed = -1;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS)
+            std::memcpy(&passed, CMSG_DATA(header), sizeof passed);
+    return passed;
 }
 
 // Reads what the child said; false once the child's end is closed.
@@ -257,82 +311,97 @@ bool ReadMessages(ChildRun& run, Holders& holders)
         if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         if (got == 0) return false;
         run.lastHeard = Steady::now();
-        int passed = -1;
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
-            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS)
-                std::memcpy(&passed, CMSG_DATA(header), sizeof passed);
-        switch (bytes[0]) {
-        case WatcherMessage::kHello:
-            run.listens = true;
-            run.platform = got > 1 ? bytes[1] : WatcherPlatform::kOther;
-            Close(run.connection);
-            run.connection = passed;
-            passed = -1;
-            break;
-        case WatcherMessage::kBeat: run.beat = true; break;
-        case WatcherMessage::kLocked:
-            run.locked = true;
-            run.lockedAt = Steady::now();
-            break;
-        case WatcherMessage::kRelease:
-            holders.CloseAll();
-            Answer(run, WatcherMessage::kReleased);
-            break;
-        default: break;
-        }
+        int passed = PassedDescriptor(message);
+        OnMessage(run, holders, bytes, got, passed);
         Close(passed);
     }
 }
 
+// An end signal came: a child that listens is asked over the link (its own
+// copy of a group signal and this are one request); any other is passed the
+// signal, unless the kernel sent it to the whole group.
+void AskToEnd(ChildRun& run, const EndRequest& ends)
+{
+    run.askedToEnd = true;
+    run.endAsked = Steady::now();
+    if (run.listens) {
+        Answer(run, WatcherMessage::kEnd);
+    } else if (!ends.FromKernel()) {
+        ::kill(run.pid, ends.Signal());
+        run.passedOn = true;
+    }
+}
+
+// Passes the signal on or kills the child when its time is up; the
+// milliseconds until the next such moment, or -1 for none.
+int KeepTime(ChildRun& run, const SupervisorSetup& setup, const EndRequest& ends)
+{
+    if (run.askedToEnd) {
+        const int waited = MsSince(run.endAsked);
+        if (!run.listens && !run.passedOn && waited >= kOwnSignalMs) {
+            ::kill(run.pid, ends.Signal());
+            run.passedOn = true;
+        }
+        if (waited >= setup.endGraceMs && !run.killed) {
+            ::kill(run.pid, SIGKILL);
+            run.killed = true;
+        }
+        if (run.killed) return -1;
+        return (!run.passedOn && !run.listens ? std::min(kOwnSignalMs, setup.endGraceMs) : setup.endGraceMs) - waited;
+    }
+    if (run.killedSilent) return -1;
+    const int silent = MsSince(run.beat ? run.lastHeard : run.started);
+    const int limit = run.beat ? setup.silenceMs : setup.startMs;
+    if (silent < limit) return limit - silent;
+    ::kill(run.pid, SIGKILL);
+    run.killedSilent = true;
+    return -1;
+}
+
+// A moment after the new lock holds, the compositor has settled on its window:
+// what crashed locks held goes. The milliseconds until then, or -1.
+int SettleHolders(const ChildRun& run, Holders& holders)
+{
+    if (!run.locked || holders.Empty()) return -1;
+    const int settled = MsSince(run.lockedAt);
+    if (settled < kSettleMs) return kSettleMs - settled;
+    holders.CloseAll();
+    return -1;
+}
+
+int Earliest(int a, int b)
+{
+    if (a < 0) return b;
+    if (b < 0) return a;
+    return std::min(a, b);
+}
+
+// Until the child ends, a message comes, an end signal comes or timeoutMs
+// (-1: no limit) passes; without a pidfd the child's end is looked for every kPollMs.
+void WaitForNews(const ChildRun& run, const EndRequest& ends, bool linkOpen, int timeoutMs)
+{
+    std::array<pollfd, 3> watched{};
+    nfds_t count = 0;
+    watched[count++] = {ends.Fd(), POLLIN, 0};
+    if (linkOpen) watched[count++] = {run.link, POLLIN, 0};
+    if (run.pidFd >= 0) watched[count++] = {run.pidFd, POLLIN, 0};
+    else timeoutMs = Earliest(timeoutMs, kPollMs);
+    ::poll(watched.data(), count, timeoutMs);
+}
+
 // Until the child has ended (not reaped): answers it, asks it to end on an
 // end signal (killing it when it does not in time) and kills it when it stops answering.
-void Watch(ChildRun& run, Holders& holders, const SupervisorSetup& setup)
+void Watch(ChildRun& run, Holders& holders, const SupervisorSetup& setup, EndRequest& ends)
 {
-    const sigset_t ends = EndSignalSet();
-    sigset_t open;
-    ::sigprocmask(SIG_BLOCK, &ends, &open);
-    for (const int signal : kEndSignals) sigdelset(&open, signal);
     bool linkOpen = true;
-    for (;;) {
-        if (Ended(run.pid)) break;
-        // A moment after the new lock holds, the compositor has settled on its window.
-        if (run.locked && !holders.Empty() && MsSince(run.lockedAt) >= kSettleMs) holders.CloseAll();
-        if (g_endSignal && !run.askedToEnd) {
-            run.askedToEnd = true;
-            run.endAsked = Steady::now();
-            if (run.listens) {
-                // Its own copy of a group signal and this are one request.
-                Answer(run, WatcherMessage::kEnd);
-            } else if (!g_endFromKernel) {
-                ::kill(run.pid, g_endSignal);
-                run.passedOn = true;
-            }
-        }
-        if (run.askedToEnd) {
-            const int waited = MsSince(run.endAsked);
-            if (!run.listens && !run.passedOn && waited >= kOwnSignalMs) {
-                ::kill(run.pid, g_endSignal);
-                run.passedOn = true;
-            }
-            if (waited >= setup.endGraceMs) ::kill(run.pid, SIGKILL);
-        } else if (!run.killedSilent) {
-            const int silent = MsSince(run.beat ? run.lastHeard : run.started);
-            if (silent >= (run.beat ? setup.silenceMs : setup.startMs)) {
-                ::kill(run.pid, SIGKILL);
-                run.killedSilent = true;
-            }
-        }
-        std::array<pollfd, 2> watched{};
-        nfds_t count = 0;
-        if (linkOpen) watched[count++] = {run.link, POLLIN, 0};
-        if (run.pidFd >= 0) watched[count++] = {run.pidFd, POLLIN, 0};
-        const int timeoutMs = run.pidFd >= 0 && !run.askedToEnd && holders.Empty() ? 250 : kPollMs;
-        const timespec timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
-        ::ppoll(watched.data(), count, &timeout, &open);
+    while (!Ended(run.pid)) {
+        ends.Read();
+        if (ends.Signal() && !run.askedToEnd) AskToEnd(run, ends);
+        const int nextMs = Earliest(SettleHolders(run, holders), KeepTime(run, setup, ends));
+        WaitForNews(run, ends, linkOpen, nextMs);
         if (linkOpen) linkOpen = ReadMessages(run, holders);
     }
     if (linkOpen) ReadMessages(run, holders);
-    ::sigprocmask(SIG_UNBLOCK, &ends, nullptr);
 }
 
 // The child's status as waitpid says it; false when no wait could tell.
@@ -351,23 +420,17 @@ int ExitStatusOf(int status)
 }
 
 // Sleeps ms unless an end signal comes first; false then.
-bool Pause(int ms)
+bool Pause(int ms, EndRequest& ends)
 {
-    const sigset_t ends = EndSignalSet();
-    sigset_t open;
-    ::sigprocmask(SIG_BLOCK, &ends, &open);
-    for (const int signal : kEndSignals) sigdelset(&open, signal);
     const Steady::time_point start = Steady::now();
-    while (!g_endSignal && MsSince(start) < ms) {
-        const int left = ms - MsSince(start);
-        const timespec timeout{left / 1000, (left % 1000) * 1000000L};
-        ::ppoll(nullptr, 0, &timeout, &open);
+    for (ends.Read(); !ends.Signal() && MsSince(start) < ms; ends.Read()) {
+        pollfd watched{ends.Fd(), POLLIN, 0};
+        ::poll(&watched, 1, ms - MsSince(start));
     }
-    ::sigprocmask(SIG_UNBLOCK, &ends, nullptr);
-    return !g_endSignal;
+    return !ends.Signal();
 }
 
-void SayRestart(const char* program, const ChildRun& run, bool reaped, int status, int pauseMs, bool safeModeNow)
+void SayRestart(const ChildRun& run, bool reaped, int status, int pauseMs, bool safeModeNow)
 {
     char why[160];
     if (run.killedSilent && run.beat)
@@ -385,7 +448,50 @@ void SayRestart(const char* program, const ChildRun& run, bool reaped, int statu
     std::snprintf(text, sizeof text, "%s; starting it again%s%s", why,
                   pauseMs > 0 ? (" in " + std::to_string(pauseMs) + " ms").c_str() : "",
                   safeModeNow ? ", with sounds off" : "");
-    Say(program, text);
+    Report(text);
+}
+
+// How a child's run ended, as the wait for it said.
+struct Ending {
+    bool reaped = false;
+    int status = 0;
+    int waitErrno = 0;
+};
+
+// The watcher's exit status when this end is the last, or nothing when the child starts again.
+std::optional<int> FinalStatus(const ChildRun& run, const Ending& end, EndRequest& ends, bool holderHolding,
+                               const std::function<bool(char)>& displayAlive)
+{
+    const bool exited = end.reaped && WIFEXITED(end.status);
+    if (exited && WEXITSTATUS(end.status) == 0) return 0;
+    ends.Read();
+    if (ends.Signal()) return ExitStatusOf(end.status);
+    // It could not start (a missing file, no display) and said why itself; nothing of an earlier lock holds.
+    if (exited && !run.locked && !run.killedSilent && !holderHolding) return ExitStatusOf(end.status);
+    if (displayAlive(run.platform)) return std::nullopt;
+    Report("the display is gone; not starting the child lock again");
+    return end.reaped ? ExitStatusOf(end.status) : 1;
+}
+
+// The status to end with when no child could be started.
+int CannotStart(int lastStatus)
+{
+    if (errno == 0) return ExitStatusOf(lastStatus);
+    Report(std::string("cannot start the child lock: ") + std::strerror(errno));
+    return 1;
+}
+
+// Says why the child starts again and waits the policy's pause; false when
+// an end signal came meanwhile.
+bool PauseBeforeRestart(CRestartPolicy& policy, const SupervisorSetup& setup, const ChildRun& run, Ending& end,
+                        EndRequest& ends)
+{
+    const bool wasSafe = policy.SafeMode();
+    const int pauseMs = policy.OnCrash(setup.clock());
+    errno = end.waitErrno;
+    SayRestart(run, end.reaped, end.status, pauseMs, policy.SafeMode() && !wasSafe);
+    if (!end.reaped) end.status = SIGKILL;  // reads as "killed" should the watcher end next
+    return pauseMs <= 0 || Pause(pauseMs, ends);
 }
 
 bool WaylandAccepts()
@@ -481,46 +587,27 @@ int CRestartPolicy::OnCrash(Clock::time_point now)
 
 int Supervise(const SupervisorSetup& setup)
 {
-    g_endSignal = 0;
-    g_endFromKernel = 0;
     const SupervisorSignals signals;
-    const auto displayAlive = setup.displayAlive ? setup.displayAlive : &DisplayAcceptsConnection;
+    EndRequest ends;
+    const std::function<bool(char)> displayAlive =
+        setup.displayAlive ? setup.displayAlive : &DisplayAcceptsConnection;
     CRestartPolicy policy(setup.basePauseMs, setup.maxPauseMs);
     Holders holders;
     SupervisedChild facts;
-    int status = 0;
+    Ending end;
     for (;;) {
         facts.safeMode = policy.SafeMode();
         facts.holderHolding = !holders.Empty();
         ChildRun run;
-        if (!StartChild(setup, signals, holders, facts, run)) {
-            if (errno == 0) return ExitStatusOf(status);
-            char text[160];
-            std::snprintf(text, sizeof text, "cannot start the child lock: %s", std::strerror(errno));
-            Say(setup.program, text);
-            return 1;
-        }
+        if (!StartChild(setup, signals, ends, holders, facts, run)) return CannotStart(end.status);
         ++facts.restarts;
-        Watch(run, holders, setup);
-        const bool reaped = Reap(run.pid, status);
-        const int waitErrno = errno;
-        if (reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
-        if (g_endSignal) return ExitStatusOf(status);
-        // It could not start (a missing file, no display) and said why itself; nothing of an earlier lock holds.
-        if (reaped && WIFEXITED(status) && !run.locked && !run.killedSilent && !facts.holderHolding)
-            return ExitStatusOf(status);
-        if (!displayAlive(run.platform)) {
-            Say(setup.program, "the display is gone; not starting the child lock again");
-            return reaped ? ExitStatusOf(status) : 1;
-        }
+        Watch(run, holders, setup, ends);
+        end.reaped = Reap(run.pid, end.status);
+        end.waitErrno = errno;
+        if (const auto status = FinalStatus(run, end, ends, facts.holderHolding, displayAlive)) return *status;
         // What the child held stays held until the next lock holds.
         holders.Keep(run.connection);
         run.connection = -1;
-        const bool wasSafe = policy.SafeMode();
-        const int pauseMs = policy.OnCrash(setup.clock());
-        errno = waitErrno;
-        SayRestart(setup.program, run, reaped, status, pauseMs, policy.SafeMode() && !wasSafe);
-        if (!reaped) status = SIGKILL;  // reads as "killed" should the watcher end next
-        if (pauseMs > 0 && !Pause(pauseMs)) return ExitStatusOf(status);
+        if (!PauseBeforeRestart(policy, setup, run, end, ends)) return ExitStatusOf(end.status);
     }
 }

@@ -26,9 +26,12 @@
 // child that does not end in time is killed. A watcher killed outright takes
 // the child with it (SIGTERM).
 //
-// Plain POSIX (and a test connection to the X server) on purpose: the
-// watching process runs no Qt, no audio and no window-system code of the
-// toy's, so the faults it guards against cannot reach it.
+// The watcher's own code is plain POSIX (and a test connection to the X
+// server). The watching process is not free of Qt: before it forks it has
+// made the application object, set Qt's attributes and parsed the command
+// line, and what those set up stays in it. While it watches it calls no Qt,
+// plays no sound and opens no window, so the faults it guards against (in
+// the toy's event loop, drawing, sound and display code) happen in the child.
 
 #include <chrono>
 #include <deque>
@@ -96,8 +99,6 @@ struct SupervisorSetup {
     // a forked process with the supervisor's signal handling undone;
     // ThisSupervisedChild() tells it about itself.
     std::function<int()> runChild;
-    // Prefix of the lines on stderr ("tapstorm").
-    const char* program = "tapstorm";
     // When the child ended; a test gives its own clock.
     std::function<CRestartPolicy::Clock::time_point()> clock = &CRestartPolicy::Clock::now;
     // Whether the display the child shows on still accepts a connection;

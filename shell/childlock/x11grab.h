@@ -2,9 +2,13 @@
 #pragma once
 // The keyboard and pointer grabs that keep an X11 window manager's
 // shortcuts and mouse bindings from firing while the child lock is on.
-// The keyboard goes through Qt (a real grab whose result Qt reports
-// truthfully); the pointer goes straight to the X server, because Qt's own
-// pointer grab reports success even when another client holds the grab.
+// The keyboard goes through Qt (a real grab, and Qt's keyboard focus follows
+// it); the pointer goes straight to the X server, because Qt's own pointer
+// grab reports success even when another client holds the grab. Qt refuses
+// the keyboard without asking the server when its grabs are turned off
+// (-nograb, QT_XCB_NO_GRAB_SERVER), so a refusal is put to the server itself
+// to tell that apart from a busy keyboard; test_childlock_x11's
+// SaysWhenItIsNotLocked covers both switches.
 
 #include <QAbstractNativeEventFilter>
 
@@ -19,7 +23,7 @@ enum class GrabResult {
     OthersBusy,   // the core keyboard and pointer are ours; another client holds a further master
     Busy,         // another client holds a grab (a window manager mid-shortcut)
     NotViewable,  // the window is not mapped yet
-    TurnedOff,    // Qt's grabs are turned off (QT_XCB_NO_GRAB_SERVER, -nograb, a debugger): for good
+    TurnedOff,    // Qt refused twice what the server grants: its grabs are turned off, for good
     NoX11,        // not an X11 connection
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endsignals.h"
 
-#include <array>
+#include "endsignalset.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr std::array kEndSignals = {SIGTERM, SIGINT, SIGHUP};
 int g_pipe[2] = {-1, -1};
 
 void OnEndSignal(int)

@@ -24,7 +24,10 @@ public:
 
     // The X keycodes (evdev code + 8, as Qt reports them) of the keys down at
     // the last enter; empty before the first. Events arrive on the window
-    // thread, before Qt reports the same focus change.
+    // thread. Under sway this listener hears an enter before Qt reports the
+    // same focus change; the protocol does not promise it, so the lock's test
+    // of a key held down before it starts (test_waylandlock) fails should
+    // the order ever change.
     const std::vector<std::uint32_t>& AtLastEnter() const { return m_keys; }
 
     // For the Wayland listeners only.

@@ -3,10 +3,10 @@
 // screen, what a press does there, what is refused, and the two ways it ends.
 
 #include "appfixture.h"
-#include "childlock/childlock.h"
-#include "childlock/lockwindow.h"
-#include "childlock/overlay.h"
-#include "childlock/startscreen.h"
+#include "childlock.h"
+#include "lockwindow.h"
+#include "overlay.h"
+#include "startscreen.h"
 #include "tapstormcommandline.h"
 #include "viewfixture.h"
 

@@ -23,10 +23,14 @@
 namespace {
 
 constexpr QSize kScreen{1024, 768};
-// The start screen shortened so the tests need not sit it out. The verdict on
-// stderr keeps its second: the first grab must have been tried by then, even
-// in a slow sanitizer build.
-const QString kShortTimings = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,1000");
+// The start screen and the way out shortened so the tests need not sit them
+// out. The verdict on stderr keeps its second: the first grab must have been
+// tried by then, even in a slow sanitizer build.
+const QString kShortTimings = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,1000,1000");
+// The way out at its real length, for the tests of the hold itself.
+const QString kRealHold = QStringLiteral("TAPSTORM_LOCK_TIMINGS=300,1000");
+// Long enough for the shortened way out.
+constexpr const char* kShortHold = "1.5";
 
 // Lock windows are found by their title: the application's title from the string table.
 QString LockTitle()
@@ -100,7 +104,8 @@ protected:
         return keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed;
     }
 
-    // covered: wait until the lock window covers the screen.
+    // covered: wait until the lock window covers the screen. extra comes
+    // after the short timings, so it may set others.
     void StartLocked(const QStringList& extra = {}, bool covered = true)
     {
         StartProgram({"--child-lock"}, QStringList{kShortTimings} + extra);
@@ -151,9 +156,20 @@ protected:
     }
 
     // Holds the chord for `seconds`, auto-repeat and all, then lets go.
-    void HoldChord(const char* seconds)
+    void HoldChord(const char* seconds = kShortHold)
     {
         XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", seconds, "keyup", "p", "shift", "alt", "ctrl"});
+    }
+
+    // Presses Super+Return, then an A as a marker, and waits until the lock
+    // has drawn all three: the keyboard grab sent every key to the lock, so
+    // by then the window manager would have had the combination if it got it.
+    // drawn: the presses the lock drew before.
+    void SuperReturnThenMarker(int drawn)
+    {
+        XDoTool({"key", "--delay", "40", "super+Return", "a"});
+        EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(kScreen, kScreen, drawn + 3); }, 5000))
+            << "the lock did not draw the keys";
     }
 
     QString sentinel;
@@ -185,7 +201,7 @@ TEST_F(ChildLockX11, OnlyTheChordHeldAloneExits)
 {
     StartServer(kScreen);
     StartWindowManager();
-    StartLocked();
+    StartLocked({kRealHold});
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
 
     // Broken by another key or a turn of the wheel after 1.5 s, then held on past 3 s: still locked.
@@ -225,7 +241,7 @@ TEST_F(ChildLockX11, ACrashedLockIsBackWithinASecond)
         EXPECT_LE(timer.elapsed(), 1000) << "locked again after " << timer.elapsed() << " ms";
         toys.push_back(LockedToy());
     }
-    HoldChord("3.5");
+    HoldChord();
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
@@ -461,8 +477,7 @@ TEST_F(ChildLockX11, ALockThatStopsAnsweringIsStartedAgain)
     }, 10000)) << "the stopped lock was not replaced";
     std::printf("a stopped lock was replaced after %lld ms\n", timer.elapsed());
     EXPECT_TRUE(GrabsHeldByProgram());
-    XDoTool({"key", "super+Return"});
-    QThread::msleep(300);
+    SuperReturnThenMarker(0);
     EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
     EXPECT_TRUE(IsGone(toy));
     errors = program.readAllStandardError();
@@ -552,11 +567,11 @@ TEST_F(ChildLockX11, OtherKeysHeldKeepTheWayOutShut)
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
     XDoTool({"keydown", "a", "s", "d", "f", "g"});
-    HoldChord("3.5");
+    HoldChord();
     EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
     // Let go of the others: the chord works again.
     XDoTool({"keyup", "a", "s", "d", "f", "g"});
-    HoldChord("3.5");
+    HoldChord();
     EXPECT_TRUE(program.waitForFinished(5000));
 }
 
@@ -564,12 +579,18 @@ TEST_F(ChildLockX11, OtherKeysHeldKeepTheWayOutShut)
 TEST_F(ChildLockX11, AKeyDownBeforeTheLockStartsCounts)
 {
     StartServer(kScreen);
+    // Without auto-repeat the lock hears nothing of A: it must ask the server which keys are down.
+    XAutoRepeatOff(display);
+    XSync(display, False);
     XDoTool({"keydown", "a"});
     StartLocked();
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
-    HoldChord("3.5");
+    HoldChord();
     EXPECT_FALSE(program.waitForFinished(500)) << "the program ended";
+    // Let go of it: the same chord works, so it was the key that kept the way shut.
     XDoTool({"keyup", "a"});
+    HoldChord();
+    EXPECT_TRUE(program.waitForFinished(5000)) << "the chord never worked";
 }
 
 // While the bar fills, the four keys' auto-repeats draw nothing: a chord held
@@ -577,7 +598,7 @@ TEST_F(ChildLockX11, AKeyDownBeforeTheLockStartsCounts)
 TEST_F(ChildLockX11, HoldingTheChordDrawsOnlyItsFirstPresses)
 {
     StartServer(kScreen);
-    StartLocked();
+    StartLocked({kRealHold});
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000));
     HoldChord("2");
     EXPECT_TRUE(WaitFor([&] { return WholeScreen() == Predicted(kScreen, kScreen, 4); }, 3000));
@@ -609,14 +630,15 @@ TEST_F(ChildLockX11, TakesItselfBack)
         XGetWindowAttributes(display, window.toULong(), &attributes);
         return attributes.map_state == IsViewable && GrabsHeldByProgram();
     };
+    int drawn = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(sentinel);
         c.act(window);
         QThread::msleep(300);
         EXPECT_TRUE(WaitFor(shown, 3000));
-        XDoTool({"key", "super+Return"});
-        QThread::msleep(300);
+        SuperReturnThenMarker(drawn);
+        drawn += 3;
         EXPECT_FALSE(QFile::exists(sentinel)) << "Super+Return reached the window manager";
     }
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
@@ -707,14 +729,14 @@ TEST_F(ChildLockX11, FromTheMenuTheChordReturnsToTheFrame)
 {
     StartServer(kScreen);
     StartWindowManager();
-    StartProgram();
+    StartProgram({}, {kShortTimings});
     const auto frameShown = [&] { return Run("wmctrl", {"-l"}) && lastOutput.contains("Untitled - Tapstorm\n"); };
     ASSERT_TRUE(WaitFor(frameShown));
     XDoTool({"search", "--onlyvisible", "--name", "Untitled - Tapstorm", "windowactivate", "--sync"});
     XDoTool({"key", "--delay", "100", "alt+f", "l"});
     ASSERT_TRUE(WaitFor([&] { return GrabsHeldByProgram(); }, 5000)) << "locked";
     EXPECT_FALSE(frameShown());
-    HoldChord("3.5");
+    HoldChord();
     EXPECT_TRUE(WaitFor(frameShown, 5000));
     EXPECT_FALSE(program.waitForFinished(300)) << "the program ended";
     EXPECT_FALSE(GrabsHeldByProgram());

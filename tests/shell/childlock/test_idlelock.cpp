@@ -6,8 +6,8 @@
 // chord ends it.
 
 #include "appfixture.h"
-#include "childlock/childlock.h"
-#include "childlock/startscreen.h"
+#include "childlock.h"
+#include "startscreen.h"
 #include "fakeidleservices.h"
 #include "fakelogind.h"
 #include "x11fixture.h"
@@ -53,7 +53,26 @@ TEST_F(IdleFacts, TheStartScreenFollowsWhatTheBusAnswered)
     EXPECT_TRUE(StartScreenText(app->ChildLock()->Facts()).contains(mayBlank));
 }
 
-using IdleWhileLocked = X11Fixture;
+class IdleWhileLocked : public X11Fixture {
+protected:
+    // The start screen and the verdict a moment after the start, the way out a second long.
+    void StartLocked(const QStringList& environment = {})
+    {
+        StartProgram({"--child-lock"}, QStringList{"TAPSTORM_LOCK_TIMINGS=300,300,1000"} + environment);
+    }
+    // Waits until the start screen has gone: the last thing the lock does on
+    // its own after the start, so whatever it let go early is gone by then.
+    void WaitForTheStartScreenToGo()
+    {
+        const QRect top(0, 0, 800, 200);
+        ASSERT_TRUE(WaitFor([&] { return WholeScreen().copy(top) == Filled(top.size(), kLightBlue); }, 5000))
+            << "the start screen stayed";
+    }
+    void HoldChord()
+    {
+        XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "1.5", "keyup", "p", "shift", "alt", "ctrl"});
+    }
+};
 
 TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
 {
@@ -62,7 +81,7 @@ TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
     FakeIdleServices services;
     ASSERT_TRUE(services.IsReady());
     StartServer({800, 600});
-    StartProgram({"--child-lock"});
+    StartLocked();
 
     ASSERT_TRUE(WaitFor([&] { return services.Calls().size() == 2; }, 5000))
         << services.Calls().join('\n').toStdString();
@@ -73,11 +92,10 @@ TEST_F(IdleWhileLocked, TheLockHoldsTheScreenOnAndReleasesItWhenItEnds)
                   request.toStdString());
 
     // Nothing is released while the lock stands.
-    ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == kLightBlue; }));
-    QThread::msleep(300);
+    WaitForTheStartScreenToGo();
     EXPECT_EQ(services.Calls().size(), 2);
 
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    HoldChord();
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(WaitFor([&] { return services.Calls().size() == 4; }, 2000));
@@ -92,16 +110,15 @@ TEST_F(IdleWhileLocked, TheLockHoldsThePowerKeysAndClosesItsLockWhenItEnds)
     FakeLogind logind(bus, FakeLogind::Mode::Grant);
     ASSERT_TRUE(logind.IsReady());
     StartServer({800, 600});
-    StartProgram({"--child-lock"}, {"DBUS_SYSTEM_BUS_ADDRESS=" + bus});
+    StartLocked({"DBUS_SYSTEM_BUS_ADDRESS=" + bus});
 
     ASSERT_TRUE(WaitFor([&] { return logind.Calls().size() == 1; }, 5000));
     EXPECT_EQ(logind.Calls().constFirst().toStdString(),
               "Inhibit handle-power-key:handle-suspend-key:handle-hibernate-key Tapstorm 'Child lock is on' block");
-    ASSERT_TRUE(WaitFor([&] { return WholeScreen().pixel(400, 400) == kLightBlue; }));
-    QThread::msleep(300);
+    WaitForTheStartScreenToGo();
     EXPECT_FALSE(logind.Released()) << "the power keys were let go while locked";
 
-    XDoTool({"keydown", "ctrl", "alt", "shift", "p", "sleep", "3.5", "keyup", "p", "shift", "alt", "ctrl"});
+    HoldChord();
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_TRUE(WaitFor([&] { return logind.Released(); }, 2000)) << "the power-key lock stayed open";
 }

@@ -4,10 +4,10 @@
 // compositor spreads every window over the whole layout anyway.
 
 #include "appfixture.h"
-#include "childlock/childlock.h"
-#include "childlock/lockwindow.h"
-#include "childlock/overlay.h"
-#include "childlock/startscreen.h"
+#include "childlock.h"
+#include "lockwindow.h"
+#include "overlay.h"
+#include "startscreen.h"
 
 #include <QGuiApplication>
 

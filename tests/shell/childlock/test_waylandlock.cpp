@@ -55,6 +55,7 @@ TEST_F(WaylandChildLock, SuperReturnDrawsAndARevokeShowsThePausedMarkUntilGrante
         screen = Screen();
         return screen.copy(kBelowNotice) == Predicted(1).copy(kBelowNotice);
     })) << "Super+Return did not draw the one predicted shape";
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding";
     const QImage corner = screen.copy(kTopRightCorner);
 
@@ -67,6 +68,7 @@ TEST_F(WaylandChildLock, SuperReturnDrawsAndARevokeShowsThePausedMarkUntilGrante
     Type({"-M", "logo", "-k", "Return", "-m", "logo"});
     EXPECT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(2).copy(kBelowNotice); }))
         << "Super+Return did not draw after the lock asked again";
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding after the lock asked again";
     EXPECT_EQ(m_client.state(), QProcess::Running);
 
@@ -169,12 +171,25 @@ TEST_F(WaylandChildLock, NothingGetsPastALockThatDies)
                 desktopFrames, frames, lastDesktopMs, SentinelExists() ? "yes" : "no", backAfterMs.at(0),
                 backAfterMs.at(1));
     EXPECT_EQ(desktopFrames, 0) << "the desktop showed";
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "Super+Return reached sway";
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }
 
 class WaylandChord : public SwaySession {
 protected:
+    // The way out shortened to a second: the tests here are about which keys
+    // open it, not how long it is held (test_childlock_x11 holds the real length).
+    void StartLocked()
+    {
+        QProcessEnvironment environment;
+        environment.insert("TAPSTORM_LOCK_TIMINGS", "5000,1000,1000");
+        StartClient(TAPSTORM_PROGRAM, {"--child-lock"}, environment);
+        ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
+            << "no light-blue lock window";
+    }
+    static constexpr int kHoldMs = 1500;
+
     // The chord typed as from a physical keyboard, held `ms`, with `others` held down first.
     static QStringList HeldChord(const QStringList& others, int ms)
     {
@@ -188,13 +203,11 @@ protected:
 
 TEST_F(WaylandChord, OtherKeysHeldKeepTheWayOutShut)
 {
-    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
-    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
-        << "no light-blue lock window";
-    Type(HeldChord({"a", "s", "d", "f", "g"}, 3500));
+    StartLocked();
+    Type(HeldChord({"a", "s", "d", "f", "g"}, kHoldMs));
     EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
     // Held alone, the same chord from the same virtual keyboard ends it.
-    Type(HeldChord({}, 3500));
+    Type(HeldChord({}, kHoldMs));
     EXPECT_TRUE(m_client.waitForFinished(5000));
 }
 
@@ -206,12 +219,13 @@ TEST_F(WaylandChord, AKeyDownBeforeTheLockStartsCounts)
     QProcess holder;
     StartTool(holder, "wtype", KeysInPlace() + QStringList{"-P", "a", "-s", "9000"});
     QThread::msleep(500);
-    StartClient(TAPSTORM_PROGRAM, {"--child-lock"});
-    ASSERT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(0).copy(kBelowNotice); }))
-        << "no light-blue lock window";
-    Type(HeldChord({}, 3500));
+    StartLocked();
+    Type(HeldChord({}, kHoldMs));
     EXPECT_FALSE(m_client.waitForFinished(500)) << "the program ended";
+    // With A let go (its keyboard gone) the same chord works: it was A that kept the way shut.
     Stop(holder);
+    Type(HeldChord({}, kHoldMs));
+    EXPECT_TRUE(m_client.waitForFinished(5000)) << "the chord never worked";
 }
 
 // Whether sway shows the program's window full screen, from its tree.
@@ -274,6 +288,7 @@ TEST_F(WaylandChildLock, FollowsEveryWorkspaceSwitch)
         ++presses;
         EXPECT_TRUE(WaitFor([&] { return Screen().copy(kBelowNotice) == Predicted(presses).copy(kBelowNotice); }))
             << "Super+Return did not draw the predicted shape";
+        ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
         EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding";
     }
     EXPECT_EQ(m_client.state(), QProcess::Running);

@@ -40,7 +40,8 @@ protected:
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write("output HEADLESS-1 resolution 1024x768\n"
                      "bindsym Mod4+Return exec touch " +
-                     Sentinel().toUtf8() + "\n");
+                     Sentinel().toUtf8() + "\n" + "bindsym --inhibited Mod4+m exec touch " + Marker().toUtf8() +
+                     "\n");
         config.close();
         StartSway();
     }
@@ -65,6 +66,17 @@ protected:
     QString RuntimeDir() const { return m_root.filePath("run"); }
     QString Sentinel() const { return m_root.filePath("home/sentinel"); }
     bool SentinelExists() const { return QFile::exists(Sentinel()); }
+    QString Marker() const { return m_root.filePath("home/marker"); }
+
+    // Types Super+M, a binding sway keeps even while a client holds its
+    // shortcuts back, and waits until it has run: sway runs bindings in the
+    // order of their keys, so one typed before has been started by then.
+    bool SwayCaughtUp()
+    {
+        QFile::remove(Marker());
+        Type({"-M", "logo", "-k", "m", "-m", "logo"});
+        return WaitFor([&] { return QFile::exists(Marker()); });
+    }
 
     // Starts a Wayland client of the session; its stdout is read by ClientSaid.
     void StartClient(const QString& program, const QStringList& arguments,

@@ -22,7 +22,7 @@ TEST_F(ShortcutInhibitorUnderSway, CompositorShortcutsReachTheWindowAndComeBackA
     Type({"-M", "logo", "-k", "Return", "-m", "logo", "-k", "a"});
     ASSERT_TRUE(ClientSaid("key A")) << m_clientOutput.constData();
     EXPECT_TRUE(m_clientOutput.contains("key Meta+Return\nkey A")) << m_clientOutput.constData();
-    QThread::msleep(300);
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding";
 
     // The compositor takes the shortcuts back, as a user's escape key would;
@@ -35,7 +35,7 @@ TEST_F(ShortcutInhibitorUnderSway, CompositorShortcutsReachTheWindowAndComeBackA
     Type({"-M", "logo", "-k", "Return", "-m", "logo", "-k", "b"});
     ASSERT_TRUE(ClientSaid("key B")) << m_clientOutput.constData();
     EXPECT_EQ(m_clientOutput.count("key Meta+Return"), 2) << m_clientOutput.constData();
-    QThread::msleep(300);
+    ASSERT_TRUE(SwayCaughtUp()) << "sway never ran the marker's binding";
     EXPECT_FALSE(SentinelExists()) << "sway ran its own Super+Return binding after asking again";
 
     // Without the window the binding is sway's: the sentinel above meant something.
