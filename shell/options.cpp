@@ -33,6 +33,9 @@ constexpr OptionRow kRows[] = {
      .menuCount = kMenuClearEvery, .maxCount = 1000000,
      .help = [] { return CommandLine::tr("wipe the screen after every N shapes"); },
      .note = [] { return ChildLock::tr("Clear the Screen Every %1 Shapes"); }},
+    {.command = ID_OPTIONS_BOLD, .entry = "Bold", .switchName = "--bold", .flag = &PlayOptions::bold,
+     .help = [] { return CommandLine::tr("draw no faint colours and no thin slivers"); },
+     .note = [] { return ChildLock::tr("Bold Colours and Shapes"); }},
 };
 
 }  // namespace
