@@ -30,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,10 +119,11 @@ const PlayOptions kOptionCases[] = {
     {.sound = false},
     {.drawOnMove = true},
     {.clearEvery = kMenuClearEvery},
-    {.showKey = true, .speak = true, .sound = true, .drawOnMove = true, .clearEvery = kMenuClearEvery},
+    {.bold = true},
+    {.showKey = true, .speak = true, .sound = true, .drawOnMove = true, .clearEvery = kMenuClearEvery, .bold = true},
 };
 const char* const kOptionNames[] = {"all off", "show key", "speak", "sound off", "draw on move", "clear every 30",
-                                    "all on"};
+                                    "bold", "all on"};
 
 // Each iteration is one press typing 'a'..'z' in turn (a key press either way);
 // the seed runs on, so kinds and routes mix as in play.
@@ -210,7 +212,11 @@ void BM_MouseMovesAt10kHz(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SpeechSynthesis)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PressWithOption)->DenseRange(0, 6)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressWithOption)
+    ->DenseRange(0, static_cast<int>(std::size(kOptionCases)) - 1)
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MouseMovesAt10kHz)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -33,6 +33,7 @@ constexpr MenuItemResource kOptionsItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "Play &Sounds"), ID_OPTIONS_SOUND, false},
     {QT_TRANSLATE_NOOP("Menu", "&Draw When the Mouse Moves"), ID_OPTIONS_DRAW_ON_MOVE, false},
     {QT_TRANSLATE_NOOP("Menu", "&Clear the Screen Every 30 Shapes"), ID_OPTIONS_CLEAR, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Bold Colours and Shapes"), ID_OPTIONS_BOLD, false},
 };
 
 constexpr MenuItemResource kHelpItems[] = {

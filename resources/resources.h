@@ -57,6 +57,7 @@ inline constexpr int ID_OPTIONS_SPEAK = 32801;
 inline constexpr int ID_OPTIONS_SOUND = 32802;
 inline constexpr int ID_OPTIONS_DRAW_ON_MOVE = 32803;
 inline constexpr int ID_OPTIONS_CLEAR = 32804;
+inline constexpr int ID_OPTIONS_BOLD = 32810;
 
 // ---- String numbers ------------------------------------------------------------
 // 128 is IDR_MAINFRAME, the document template string. The others follow the

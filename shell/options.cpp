@@ -35,6 +35,9 @@ constexpr OptionRow kRows[] = {
      .menuText = [] { return QCoreApplication::translate("Menu", "&Clear the Screen Every %1 Shapes"); },
      .help = [] { return CommandLine::tr("wipe the screen after every N shapes"); },
      .note = [] { return ChildLock::tr("Clear the Screen Every %1 Shapes"); }},
+    {.command = ID_OPTIONS_BOLD, .entry = "Bold", .switchName = "--bold", .flag = &PlayOptions::bold,
+     .help = [] { return CommandLine::tr("draw no faint colours and no thin slivers"); },
+     .note = [] { return ChildLock::tr("Bold Colours and Shapes"); }},
 };
 
 }  // namespace

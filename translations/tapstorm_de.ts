@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Bildschirm nach je %1 Formen leeren</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Kräftige Farben und Formen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
 </source>
         <translation>„%1 --help“ liefert weitere Informationen.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>keine blassen Farben und keine dünnen Streifen</translation>
     </message>
 </context>
 <context>
@@ -394,6 +402,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>Bildschirm nach je %1 Formen &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>Kräftige &amp;Farben und Formen</translation>
     </message>
 </context>
 <context>

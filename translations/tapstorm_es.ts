@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Borrar la pantalla cada %1 formas</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Colores y formas vivos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +291,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
 </source>
         <translation>Pruebe «%1 --help» para más información.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>ni colores pálidos ni formas demasiado finas</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>&amp;Borrar la pantalla cada %1 formas</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>&amp;Colores y formas vivos</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Effacer l’écran toutes les %1 formes</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Couleurs et formes vives</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +291,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
 </source>
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>ni couleurs pâles ni formes trop fines</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>&amp;Effacer l’écran toutes les %1 formes</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>&amp;Couleurs et formes vives</translation>
     </message>
 </context>
 <context>

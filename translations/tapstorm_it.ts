@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Cancella lo schermo ogni %1 forme</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Colori e forme vivaci</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
 </source>
         <translation>Usare «%1 --help» per maggiori informazioni.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>niente colori tenui né forme troppo sottili</translation>
     </message>
 </context>
 <context>
@@ -394,6 +402,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>&amp;Cancella lo schermo ogni %1 forme</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>Colori e forme &amp;vivaci</translation>
     </message>
 </context>
 <context>

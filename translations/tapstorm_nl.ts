@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Scherm leegmaken na elke %1 vormen</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Krachtige kleuren en vormen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
 </source>
         <translation>Typ ‘%1 --help’ voor meer informatie.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>geen vage kleuren en geen dunne reepjes</translation>
     </message>
 </context>
 <context>
@@ -394,6 +402,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>Scherm &amp;leegmaken na elke %1 vormen</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>&amp;Krachtige kleuren en vormen</translation>
     </message>
 </context>
 <context>

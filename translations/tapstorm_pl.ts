@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Czyść ekran po każdych %1 kształtach</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Wyraziste kolory i kształty</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +292,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
 </source>
         <translation>Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>bez bladych kolorów i cienkich pasków</translation>
     </message>
 </context>
 <context>
@@ -394,6 +402,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>&amp;Czyść ekran po każdych %1 kształtach</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>Wyraziste &amp;kolory i kształty</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Limpar a tela a cada %1 formas</translation>
     </message>
+    <message>
+        <source>Bold Colours and Shapes</source>
+        <translation>Cores e formas vivas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +291,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
 </source>
         <translation>Tente &quot;%1 --help&quot; para mais informações.
 </translation>
+    </message>
+    <message>
+        <source>draw no faint colours and no thin slivers</source>
+        <translation>nada de cores apagadas nem formas finas demais</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>&amp;Clear the Screen Every %1 Shapes</source>
         <translation>&amp;Limpar a tela a cada %1 formas</translation>
+    </message>
+    <message>
+        <source>&amp;Bold Colours and Shapes</source>
+        <translation>&amp;Cores e formas vivas</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playengine.h"
 
+#include "boldshapes.h"
 #include "random.h"
 #include "soundcatalogue.h"
 #include "speech.h"
@@ -156,18 +157,30 @@ void CPlayEngine::DrawShape(CDC& target, ShapeKind kind, bool clearFirst)
 {
     const RECT client = ClientOf(ReactionWindow());
     if (clearFirst) target.FillSolidRect(client, 0);
-    PaintShape(target, kind, client);
+    PaintShape(target, kind, client, false);
 }
 
 void CPlayEngine::DrawShapeOnCanvas(ShapeKind kind)
 {
     const RECT client = ClientOf(ReactionWindow());
     ClearCanvas(client);
-    m_canvasShape = PaintShape(m_canvasDC, kind, client);
+    m_canvasShape = PaintShape(m_canvasDC, kind, client, true);
     m_canvasInk = RectUnion(m_canvasInk, m_canvasShape);
 }
 
-RECT CPlayEngine::PaintShape(CDC& target, ShapeKind kind, const RECT& client)
+COLORREF CPlayEngine::ShapeColour(bool ored) const
+{
+    const COLORREF drawn = RandomColour();
+    return m_options.bold ? BoldColour(drawn, kBackgroundColour, ored) : drawn;
+}
+
+RECT CPlayEngine::ShapeBox(int width, int height) const
+{
+    const RECT drawn = RandomBox(width, height);
+    return m_options.bold ? BoldBox(drawn, width, height) : drawn;
+}
+
+RECT CPlayEngine::PaintShape(CDC& target, ShapeKind kind, const RECT& client, bool ored)
 {
     target.GetBoundsRect(nullptr, DCB_RESET);
     const int width = client.right;
@@ -176,7 +189,7 @@ RECT CPlayEngine::PaintShape(CDC& target, ShapeKind kind, const RECT& client)
     case ShapeKind::Glyph: {
         const int x = Draw(2LL * width / 3);
         const int y = Draw(height / 6);
-        const COLORREF colour = RandomColour();
+        const COLORREF colour = ShapeColour(ored);
         const int index = Draw(36);
         m_drawnGlyph = m_keyGlyph ? m_keyGlyph : g_glyphs[index];
         const COLORREF oldColour = target.SetTextColor(colour);
@@ -189,13 +202,13 @@ RECT CPlayEngine::PaintShape(CDC& target, ShapeKind kind, const RECT& client)
         break;
     }
     case ShapeKind::Box: {
-        const RECT box = RandomBox(width, height);
-        target.FillSolidRect(box, RandomColour());
+        const RECT box = ShapeBox(width, height);
+        target.FillSolidRect(box, ShapeColour(ored));
         break;
     }
     case ShapeKind::Ellipse: {
-        const RECT box = RandomBox(width, height);
-        const COLORREF colour = RandomColour();
+        const RECT box = ShapeBox(width, height);
+        const COLORREF colour = ShapeColour(ored);
         CPen pen(PS_SOLID, 1, colour);
         CBrush brush(colour);
         CPen* oldPen = target.SelectObject(&pen);

@@ -90,8 +90,12 @@ private:
     void PlayPressSound();
     // Clears the canvas, draws one shape on it and records what it drew.
     void DrawShapeOnCanvas(ShapeKind kind);
-    // Draws the shape on target and returns the rectangle it changed.
-    RECT PaintShape(CDC& target, ShapeKind kind, const RECT& client);
+    // Draws the shape on target and returns the rectangle it changed. `ored`:
+    // target is the canvas, whose shapes are ORed onto the window.
+    RECT PaintShape(CDC& target, ShapeKind kind, const RECT& client, bool ored);
+    // A shape's random colour and box, made bold when that option is on.
+    COLORREF ShapeColour(bool ored) const;
+    RECT ShapeBox(int width, int height) const;
 
     RECT m_canvasInk{};    // bounds of the latest shapes on the canvas since its last clear
     RECT m_canvasStale{};  // bounds of ink left outside the client area at earlier clears

@@ -17,6 +17,10 @@ struct PlayOptions {
     // Above 0: after every this many shapes the window is wiped light blue
     // before the next one. Counted from each set-up of the canvas.
     int clearEvery = 0;
+    // A colour that would show too near the background is pushed away from
+    // it, and no box or ellipse is thinner than a twentieth of the client
+    // area's shorter side.
+    bool bold = false;
 
     friend bool operator==(const PlayOptions&, const PlayOptions&) = default;
 };

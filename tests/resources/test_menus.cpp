@@ -56,6 +56,7 @@ TEST(MainMenu, HasTheExactItemsAndCommands)
         {"&Options", "Play &Sounds", 32802, false},
         {"&Options", "&Draw When the Mouse Moves", 32803, false},
         {"&Options", "&Clear the Screen Every 30 Shapes", 32804, false},
+        {"&Options", "&Bold Colours and Shapes", 32810, false},
         {"&Help", "&About Tapstorm...", 57664, false},
     };
     EXPECT_EQ(Flatten(LoadMenuResource(128)), expected);

@@ -83,6 +83,7 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
         {"Play &Sounds", ID_OPTIONS_SOUND, true},
         {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, false},
         {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, false},
+        {"&Bold Colours and Shapes", ID_OPTIONS_BOLD, false},
     };
     const QList<QAction*> items = OptionsMenu()->actions();
     ASSERT_EQ(items.size(), std::ssize(expected));
@@ -167,6 +168,7 @@ TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
         settings.setValue("Options/Sound", "");
         settings.setValue("Options/DrawOnMove", -1);
         settings.setValue("Options/Clear", "1x");
+        settings.setValue("Options/Bold", "yes");
         settings.sync();
     }
     ASSERT_TRUE(Start());
@@ -474,6 +476,7 @@ TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
     EXPECT_EQ(OptionsNote({.speak = true, .clearEvery = 30}),
               "Options on: Speak Letters and Digits, Clear the Screen Every 30 Shapes.");
     EXPECT_EQ(OptionsNote({.sound = false}), "Sounds are off.");
+    EXPECT_EQ(OptionsNote({.bold = true}), "Options on: Bold Colours and Shapes.");
     // Started again without sounds after the toy kept stopping: the note says why.
     EXPECT_EQ(OptionsNote({.showKey = true, .sound = false}, true),
               "Options on: Show the Key Pressed. Sounds are off: the toy stopped unexpectedly.");

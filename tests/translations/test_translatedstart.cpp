@@ -11,6 +11,7 @@
 #include "loadstring.h"
 #include "options.h"
 #include "overlay.h"
+#include "resources.h"
 #include "translations.h"
 #include "tsfile.h"
 
@@ -138,4 +139,15 @@ TEST_F(TranslatedStart, TheLockNoteNamesTheOptionsAsTheMenuDoes)
     EXPECT_EQ(OptionsNote({.showKey = true, .sound = false, .clearEvery = 12}),
               Expected("ChildLock", "Options on: %1.").arg(item("Show the &Key Pressed") + ", " + clear) + ' ' +
                   Expected("ChildLock", "Sounds are off."));
+    // Every yes-or-no option the note names, alone.
+    for (const PopupResource& popup : LoadMenuResource(IDR_MAINFRAME)) {
+        for (const MenuItemResource& menuItem : popup.items) {
+            const OptionRow* row = FindOptionRow(menuItem.command);
+            if (!row || !row->flag || !row->note) continue;
+            SCOPED_TRACE(menuItem.text);
+            PlayOptions options;
+            row->Turn(options, true);
+            EXPECT_EQ(OptionsNote(options), Expected("ChildLock", "Options on: %1.").arg(item(menuItem.text)));
+        }
+    }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play options as the engine carries them out: what Show the Key draws,
 // what reaches the audio output with speech and with sound off, the clearing
-// count, and that none of them moves the random stream off its course.
+// count, bold colours and shapes, and that none of them moves the random
+// stream off its course.
 
 #include "audiooutput.h"
 #include "fivesounds.h"
@@ -50,6 +51,7 @@ public:
     }
     QImage& Image() { return window.Image(); }
     CFont& GlyphFont() { return m_glyphFont; }
+    CDC& Canvas() { return m_canvasDC; }
 
 protected:
     CWindowSurface* ReactionWindow() override { return &window; }
@@ -287,6 +289,105 @@ TEST_F(PlayOptionsTest, TheShapeAfterEveryThirtiethLandsOnACleanView)
     CTestPlayView thirty(320, 240);
     Play(thirty, {}, after20, 30);
     EXPECT_TRUE(again.Image() == thirty.Image()) << "no clearing within 30 shapes of a set-up";
+}
+
+// A fresh view's picture after one shape drawn by hand: straight onto the
+// window or, through the canvas, ORed onto it. A glyph sits at the box's top left.
+QImage HandDrawn(int width, int height, ShapeKind kind, bool canvas, const RECT& box, COLORREF colour, char glyph)
+{
+    CTestPlayView picture(width, height);
+    CClientDC window(&picture.window);
+    CDC& target = canvas ? picture.Canvas() : window;
+    CPen pen(PS_SOLID, 1, colour);
+    CBrush brush(colour);
+    switch (kind) {
+    case ShapeKind::Glyph:
+        target.SelectObject(&picture.GlyphFont());
+        target.SetBkMode(TRANSPARENT);
+        target.SetTextColor(colour);
+        target.TextOut(box.left, box.top, &glyph, 1);
+        target.SelectObject(static_cast<CFont*>(nullptr));
+        break;
+    case ShapeKind::Box:
+        target.FillSolidRect(box, colour);
+        break;
+    case ShapeKind::Ellipse:
+        target.SelectObject(&pen);
+        target.SelectObject(&brush);
+        target.Ellipse(box.left, box.top, box.right, box.bottom);
+        target.SelectObject(static_cast<CPen*>(nullptr));
+        target.SelectObject(static_cast<CBrush*>(nullptr));
+        break;
+    }
+    if (canvas) window.BitBlt(0, 0, width, height, &picture.Canvas(), 0, 0, SRCPAINT);
+    return picture.Image().copy();
+}
+
+// One press from each seed with Bold off (exactly the drawn values) and on. At
+// 640 x 480 no box or ellipse is thinner than 24 pixels with Bold on.
+TEST_F(PlayOptionsTest, BoldPushesNearColoursAndThickensThinShapesOnly)
+{
+    constexpr int kWidth = 640, kHeight = 480;
+    const struct {
+        const char* name;
+        std::int32_t seed;
+        ShapeKind kind;
+        bool canvas;
+        RECT drawnBox, boldBox;  // a glyph's place in left and top
+        COLORREF drawnColour, boldColour;
+        char glyph;
+    } cases[] = {
+        {"a box near light blue: its colour pushed", 42594, ShapeKind::Box, false, {157, 345, 494, 402},
+         {157, 345, 494, 402}, RGB(209, 144, 243), RGB(222, 147, 241), 0},
+        {"a 17-pixel box at the right edge: 24 wide, slid left", 42816, ShapeKind::Box, false, {622, 261, 639, 471},
+         {615, 261, 639, 471}, RGB(67, 69, 193), RGB(67, 69, 193), 0},
+        {"a 19-pixel ellipse: 24 tall about its middle", 85213, ShapeKind::Ellipse, false, {247, 442, 524, 461},
+         {247, 440, 524, 464}, RGB(208, 25, 226), RGB(208, 25, 226), 0},
+        {"a thin box through the canvas, showing pale: both", 42636, ShapeKind::Box, true, {616, 3, 632, 269},
+         {612, 3, 636, 269}, RGB(203, 19, 123), RGB(222, 152, 255), 0},
+        {"a glyph through the canvas, showing pale: only its colour", 1, ShapeKind::Glyph, true, {321, 36, 321, 36},
+         {321, 36, 321, 36}, RGB(136, 56, 12), RGB(142, 224, 255), 'Y'},
+        {"a glyph far from light blue: as drawn", 3, ShapeKind::Glyph, false, {113, 30, 113, 30}, {113, 30, 113, 30},
+         RGB(153, 168, 36), RGB(153, 168, 36), 'B'},
+    };
+    RecordingSink sink;
+    for (const auto& c : cases) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (bold ? ", on" : ", off"));
+            CTestPlayView view(kWidth, kHeight);
+            view.SetPlayOptions({.bold = bold});
+            SeedRandom(c.seed);
+            view.ReactToPress();
+            // Kind, route, four for the box or x, y, three for the colour, the glyph's index, the sound.
+            EXPECT_EQ(g_seed, StateAfter(c.seed, c.kind == ShapeKind::Glyph ? 9 : 10));
+            const RECT box = bold ? c.boldBox : c.drawnBox;
+            const COLORREF colour = bold ? c.boldColour : c.drawnColour;
+            EXPECT_TRUE(view.Image() == HandDrawn(kWidth, kHeight, c.kind, c.canvas, box, colour, c.glyph));
+            if (c.kind != ShapeKind::Glyph && bold) {
+                const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+                EXPECT_EQ(ColourFromPixel(view.Image().pixel(x, y)), c.boldColour);
+            }
+        }
+    }
+}
+
+TEST_F(PlayOptionsTest, BoldTakesTheSameDrawsPressByPress)
+{
+    RecordingSink sink;
+    std::array<std::vector<std::int32_t>, 2> states;
+    std::array<QImage, 2> images;
+    for (const bool bold : {false, true}) {
+        CTestPlayView view(1920, 1080);
+        view.SetPlayOptions({.showKey = true, .bold = bold});
+        SeedRandom(2024);
+        for (int i = 0; i < 60; ++i) {
+            view.ReactToPress(i % 5 == 0 ? 'k' : 0);
+            states[bold].push_back(g_seed);
+        }
+        images[bold] = view.Image().copy();
+    }
+    EXPECT_EQ(states[true], states[false]);
+    EXPECT_FALSE(images[true] == images[false]) << "and yet the shapes differ";
 }
 
 }  // namespace
