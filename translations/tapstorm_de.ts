@@ -199,6 +199,14 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Bildschirm nach je %1 Formen leeren</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Leise Klänge</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Laute Klänge</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +296,22 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
 </source>
         <translation>„%1 --help“ liefert weitere Informationen.
 </translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: Option „%2“ braucht einen Wert: einen von %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: Ungültiger Wert „%2“ für Option „%3“: erlaubt ist einer von %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>wie laut alle Klänge spielen: quiet (leise), normal (wie immer) oder loud (laut)</translation>
     </message>
 </context>
 <context>
@@ -390,6 +414,22 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>L&amp;eise</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Laut</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>L&amp;autstärke</translation>
     </message>
 </context>
 <context>

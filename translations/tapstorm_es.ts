@@ -199,6 +199,14 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Borrar la pantalla cada %1 formas</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Sonidos bajos</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Sonidos altos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +295,22 @@ ARCHIVO se abre como documento (no se lee nada de él).
 </source>
         <translation>Pruebe «%1 --help» para más información.
 </translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: la opción «%2» necesita un valor: uno de %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: valor no válido «%2» para la opción «%3»: indique uno de %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>el volumen de todos los sonidos: quiet (bajo), normal (como siempre) o loud (alto)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +413,22 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volumen</translation>
     </message>
 </context>
 <context>

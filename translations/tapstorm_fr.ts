@@ -199,6 +199,14 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Effacer l’écran toutes les %1 formes</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Sons doux</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Sons forts</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -287,6 +295,22 @@ FICHIER est ouvert comme document (rien n’y est lu).
 </source>
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1&#xa0;: l’option «&#xa0;%2&#xa0;» demande une valeur parmi %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1&#xa0;: valeur «&#xa0;%2&#xa0;» non valide pour l’option «&#xa0;%3&#xa0;»&#xa0;: donnez une valeur parmi %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>le volume de tous les sons&#xa0;: quiet (doux), normal (comme toujours) ou loud (fort)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +413,22 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Doux</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Fort</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

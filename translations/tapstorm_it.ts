@@ -199,6 +199,14 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Cancella lo schermo ogni %1 forme</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Suoni bassi</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Suoni alti</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +296,22 @@ FILE viene aperto come documento (non ne viene letto nulla).
 </source>
         <translation>Usare «%1 --help» per maggiori informazioni.
 </translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: l’opzione «%2» richiede un valore: uno tra %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: valore «%2» non valido per l’opzione «%3»: indicare uno tra %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>il volume di tutti i suoni: quiet (basso), normal (come sempre) o loud (alto)</translation>
     </message>
 </context>
 <context>
@@ -390,6 +414,22 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Basso</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

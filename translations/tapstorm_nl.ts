@@ -199,6 +199,14 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Scherm leegmaken na elke %1 vormen</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Zachte geluiden</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Harde geluiden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +296,22 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
 </source>
         <translation>Typ ‘%1 --help’ voor meer informatie.
 </translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: optie ‘%2’ vereist een waarde: een van %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: ongeldige waarde ‘%2’ voor optie ‘%3’: geef een van %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>hoe hard alle geluiden klinken: quiet (zacht), normal (zoals altijd) of loud (hard)</translation>
     </message>
 </context>
 <context>
@@ -390,6 +414,22 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Zacht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normaal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Hard</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,14 @@
         <source>Clear the Screen Every %1 Shapes</source>
         <translation>Czyść ekran po każdych %1 kształtach</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Ciche dźwięki</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Głośne dźwięki</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -288,6 +296,22 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
 </source>
         <translation>Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: opcja „%2” wymaga wartości: jednej z %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: nieprawidłowa wartość „%2” opcji „%3”: podaj jedną z %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>głośność wszystkich dźwięków: quiet (cicho), normal (jak zawsze) lub loud (głośno)</translation>
     </message>
 </context>
 <context>
@@ -390,6 +414,22 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Cicho</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normalnie</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Głośno</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Głośność</translation>
     </message>
 </context>
 <context>
