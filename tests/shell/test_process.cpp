@@ -145,7 +145,8 @@ TEST_F(Process, AWrongValueIsAUsageErrorThatSaysWhatIsTaken)
     } cases[] = {
         {{"--clear-every", "0"},
          "tapstorm: invalid value '0' for option '--clear-every': give a whole number from 1 to 1000000\n"},
-        {{"--volume", "LOUD"}, "tapstorm: invalid value 'LOUD' for option '--volume': give one of quiet, normal, loud\n"},
+        {{"--volume", "LOUD"},
+         "tapstorm: invalid value 'LOUD' for option '--volume': give one of quiet, normal, loud\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
