@@ -26,6 +26,12 @@ constexpr MenuItemResource kEditItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Paste\tCtrl+V"), ID_EDIT_PASTE, false},
 };
 
+constexpr MenuItemResource kVolumeItems[] = {
+    {QT_TRANSLATE_NOOP("Menu", "&Quiet"), ID_OPTIONS_VOLUME_QUIET, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Normal"), ID_OPTIONS_VOLUME_NORMAL, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Loud"), ID_OPTIONS_VOLUME_LOUD, false},
+};
+
 // Each item shows a check mark while its option is on.
 constexpr MenuItemResource kOptionsItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "Show the &Key Pressed"), ID_OPTIONS_SHOW_KEY, false},
@@ -34,6 +40,7 @@ constexpr MenuItemResource kOptionsItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Draw When the Mouse Moves"), ID_OPTIONS_DRAW_ON_MOVE, false},
     {QT_TRANSLATE_NOOP("Menu", "&Clear the Screen Every 30 Shapes"), ID_OPTIONS_CLEAR, false},
     {QT_TRANSLATE_NOOP("Menu", "&Bold Colours and Shapes"), ID_OPTIONS_BOLD, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Volume"), 0, false, kVolumeItems},
 };
 
 constexpr MenuItemResource kHelpItems[] = {

@@ -58,6 +58,10 @@ inline constexpr int ID_OPTIONS_SOUND = 32802;
 inline constexpr int ID_OPTIONS_DRAW_ON_MOVE = 32803;
 inline constexpr int ID_OPTIONS_CLEAR = 32804;
 inline constexpr int ID_OPTIONS_BOLD = 32810;
+// The Volume submenu's items, one command per value, in the option's order.
+inline constexpr int ID_OPTIONS_VOLUME_QUIET = 32820;
+inline constexpr int ID_OPTIONS_VOLUME_NORMAL = 32821;
+inline constexpr int ID_OPTIONS_VOLUME_LOUD = 32822;
 
 // ---- String numbers ------------------------------------------------------------
 // 128 is IDR_MAINFRAME, the document template string. The others follow the
@@ -128,8 +132,10 @@ std::string FormatMessageText(std::string_view pattern, std::span<const std::str
 
 struct MenuItemResource {
     const char* text;  // nullptr for a separator; "\t" separates the shortcut text
-    int command;       // 0 for a separator
+    int command;       // 0 for a separator, and for a submenu
     bool grayed;
+    // A submenu's items, shown as radio items: one of them is checked at a time.
+    std::span<const MenuItemResource> choices = {};
     bool IsSeparator() const { return text == nullptr; }
 };
 

@@ -15,6 +15,15 @@ namespace {
 
 const QString kSection = QStringLiteral("Options");
 
+constexpr OptionChoice kVolumes[] = {
+    {ID_OPTIONS_VOLUME_QUIET, "quiet", [] { return ChildLock::tr("Quiet Sounds"); }},
+    {ID_OPTIONS_VOLUME_NORMAL, "normal", nullptr},
+    {ID_OPTIONS_VOLUME_LOUD, "loud", [] { return ChildLock::tr("Loud Sounds"); }},
+};
+static_assert(kVolumes[kVolumeQuiet].command == ID_OPTIONS_VOLUME_QUIET &&
+              kVolumes[kVolumeNormal].command == ID_OPTIONS_VOLUME_NORMAL &&
+              kVolumes[kVolumeLoud].command == ID_OPTIONS_VOLUME_LOUD);
+
 constexpr OptionRow kRows[] = {
     {.command = ID_OPTIONS_SHOW_KEY, .entry = "ShowKey", .switchName = "--show-key", .flag = &PlayOptions::showKey,
      .help = [] { return CommandLine::tr("a letter or digit key draws its own character"); },
@@ -38,18 +47,31 @@ constexpr OptionRow kRows[] = {
     {.command = ID_OPTIONS_BOLD, .entry = "Bold", .switchName = "--bold", .flag = &PlayOptions::bold,
      .help = [] { return CommandLine::tr("draw no faint colours and no thin slivers"); },
      .note = [] { return ChildLock::tr("Bold Colours and Shapes"); }},
+    {.command = ID_OPTIONS_VOLUME_LOUD, .entry = "Volume", .switchName = "--volume", .choice = &PlayOptions::volume,
+     .choices = kVolumes, .defaultChoice = kVolumeNormal,
+     .help = [] { return CommandLine::tr("how loud every sound plays: quiet, normal (as always) or loud"); },
+     .note = nullptr},
 };
+
+int PlaceOf(std::span<const OptionChoice> choices, int command)
+{
+    const auto found = std::ranges::find(choices, command, &OptionChoice::command);
+    return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+}
 
 }  // namespace
 
 bool OptionRow::IsOn(const PlayOptions& options) const
 {
+    if (choice) return options.*choice != defaultChoice;
     return flag ? options.*flag : options.*count > 0;
 }
 
 void OptionRow::Turn(PlayOptions& options, bool on) const
 {
-    if (flag)
+    if (choice)
+        options.*choice = on ? PlaceOf(choices, command) : defaultChoice;
+    else if (flag)
         options.*flag = on;
     else
         options.*count = on ? menuCount : 0;
@@ -60,7 +82,52 @@ void OptionRow::Switch(PlayOptions& options, int value) const
     if (flag)
         options.*flag = switchTurns;
     else
-        options.*count = value;
+        options.*(choice ? choice : count) = value;
+}
+
+bool OptionRow::Has(int command) const
+{
+    return command == this->command || PlaceOf(choices, command) >= 0;
+}
+
+bool OptionRow::IsChecked(const PlayOptions& options, int command) const
+{
+    return choice ? options.*choice == PlaceOf(choices, command) : IsOn(options);
+}
+
+void OptionRow::Pick(PlayOptions& options, int command) const
+{
+    if (choice)
+        options.*choice = PlaceOf(choices, command);
+    else
+        Turn(options, !IsOn(options));
+}
+
+int OptionRow::Stored(const PlayOptions& options) const
+{
+    if (choice) return options.*choice;
+    return IsOn(options) ? 1 : 0;
+}
+
+bool OptionRow::Restore(PlayOptions& options, int stored) const
+{
+    const int values = choice ? static_cast<int>(choices.size()) : 2;
+    if (stored < 0 || stored >= values) return false;
+    if (choice)
+        options.*choice = stored;
+    else
+        Turn(options, stored == 1);
+    return true;
+}
+
+QString OptionRow::NoteText(const PlayOptions& options) const
+{
+    if (choice) {
+        const OptionChoice& chosen = choices[static_cast<std::size_t>(options.*choice)];
+        return chosen.note ? chosen.note() : QString();
+    }
+    if (!note) return QString();
+    return count ? note().arg(options.*count) : note();
 }
 
 QString OptionRow::MenuText(const PlayOptions& options) const
@@ -76,7 +143,7 @@ std::span<const OptionRow> OptionRows()
 
 const OptionRow* FindOptionRow(int command)
 {
-    const auto* found = std::ranges::find(kRows, command, &OptionRow::command);
+    const auto* found = std::ranges::find_if(kRows, [command](const OptionRow& row) { return row.Has(command); });
     return found == std::end(kRows) ? nullptr : found;
 }
 
@@ -84,24 +151,23 @@ PlayOptions ReadStoredOptions(CWinApp& app)
 {
     PlayOptions options;
     for (const OptionRow& row : kRows) {
-        const int stored = app.GetProfileInt(kSection, QString::fromLatin1(row.entry), -1);
-        // Anything but 0 or 1 was not written by this program: keep the default.
-        if (stored == 0 || stored == 1) row.Turn(options, stored == 1);
+        // A value this program does not write keeps the default.
+        row.Restore(options, app.GetProfileInt(kSection, QString::fromLatin1(row.entry), -1));
     }
     return options;
 }
 
 void StoreOption(CWinApp& app, const OptionRow& row, const PlayOptions& options)
 {
-    app.WriteProfileInt(kSection, QString::fromLatin1(row.entry), row.IsOn(options) ? 1 : 0);
+    app.WriteProfileInt(kSection, QString::fromLatin1(row.entry), row.Stored(options));
 }
 
 QString OptionsNote(const PlayOptions& options, bool safeMode)
 {
     QStringList on;
     for (const OptionRow& row : kRows) {
-        if (!row.note || !row.IsOn(options)) continue;
-        on << (row.count ? row.note().arg(options.*row.count) : row.note());
+        if (!row.IsOn(options)) continue;
+        if (const QString text = row.NoteText(options); !text.isEmpty()) on << text;
     }
     QStringList sentences;
     if (!on.isEmpty()) sentences << ChildLock::tr("Options on: %1.").arg(on.join(QStringLiteral(", ")));

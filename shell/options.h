@@ -13,9 +13,18 @@
 
 class CWinApp;
 
+// One named value of a choice option: its radio item in the option's submenu,
+// its name on the command line, and how the lock's start note names it
+// (nullptr for the default, which the note leaves out).
+struct OptionChoice {
+    int command;
+    const char* value;
+    QString (*note)();
+};
+
 struct OptionRow {
     int command;             // the menu item's command number
-    const char* entry;       // stored as 0 or 1 under "Options" in the settings
+    const char* entry;       // stored under "Options" in the settings: 0 or 1, or a choice's place
     const char* switchName;  // the switch, as typed
     // A yes-or-no option, and what its switch makes it (--silent turns the sound off).
     bool PlayOptions::*flag = nullptr;
@@ -27,15 +36,33 @@ struct OptionRow {
     int maxCount = 0;
     // A counted option's menu item, naming the count in force (%1).
     QString (*menuText)() = nullptr;
+    // A choice among named values ("--switch VALUE"), kept as the chosen one's
+    // place in `choices`; off at `defaultChoice`. `command` is the item of the
+    // value it turns on.
+    int PlayOptions::*choice = nullptr;
+    std::span<const OptionChoice> choices = {};
+    int defaultChoice = 0;
     QString (*help)();  // the switch's description in --help
     // The option named as on in the lock's start note (%1: the count); nullptr
     // when the note says it in a sentence of its own.
     QString (*note)();
 
+    // Whether `command` is one of this option's menu items.
+    bool Has(int command) const;
+    bool IsChecked(const PlayOptions& options, int command) const;
+    // What the menu item `command` does.
+    void Pick(PlayOptions& options, int command) const;
+    // As stored in the settings, and back; false for a value this program does not write.
+    int Stored(const PlayOptions& options) const;
+    bool Restore(PlayOptions& options, int stored) const;
+    // The note's name for the option as it is in `options` (on).
+    QString NoteText(const PlayOptions& options) const;
+
     bool IsOn(const PlayOptions& options) const;
-    // What the menu item does.
+    // Off, or on as `command`'s item turns it on.
     void Turn(PlayOptions& options, bool on) const;
-    // What the switch does; `value` is the count a counted option's switch gave.
+    // What the switch does; `value` is the count a counted option's switch
+    // gave, or the place of the value a choice option's switch named.
     void Switch(PlayOptions& options, int value) const;
     // The menu item's label for these options; null when the item keeps its own.
     QString MenuText(const PlayOptions& options) const;
@@ -43,7 +70,7 @@ struct OptionRow {
 
 // Every row, in menu order (which is the help's order too).
 std::span<const OptionRow> OptionRows();
-// nullptr when the command is not an option's.
+// nullptr when the command is not an option's (any of a choice option's items is).
 const OptionRow* FindOptionRow(int command);
 
 // The stored options; a missing or unreadable value gives the option's default.

@@ -7,6 +7,7 @@
 #include "framewnd.h"
 #include "mainframe.h"
 #include "options.h"
+#include "soundvolume.h"
 #include "tapstormdoc.h"
 #include "tapstormview.h"
 #include "watcherlink.h"
@@ -102,22 +103,28 @@ bool CTapstormApp::OnCmdMsg(UINT id, CCmdUI* ui)
     const OptionRow* row = FindOptionRow(static_cast<int>(id));
     if (!row) return CWinApp::OnCmdMsg(id, ui);
     if (ui) {
-        ui->SetCheck(row->IsOn(m_options));
+        ui->SetCheck(row->IsChecked(m_options, static_cast<int>(id)));
         ui->SetText(row->MenuText(m_options));
-    } else
-        OnOption(*row);
+    } else {
+        OnOption(*row, static_cast<int>(id));
+    }
     return true;
 }
 
-void CTapstormApp::OnOption(const OptionRow& row)
+void CTapstormApp::OnOption(const OptionRow& row, int command)
 {
-    row.Turn(m_options, !row.IsOn(m_options));
+    row.Pick(m_options, command);
     StoreOption(*this, row, m_options);
     ApplyOptions();
 }
 
+static_assert(static_cast<int>(SoundVolume::Quiet) == kVolumeQuiet &&
+              static_cast<int>(SoundVolume::Normal) == kVolumeNormal &&
+              static_cast<int>(SoundVolume::Loud) == kVolumeLoud);
+
 void CTapstormApp::ApplyOptions()
 {
+    SetSoundVolume(static_cast<SoundVolume>(m_options.volume));
     if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr) {
         view->ApplyPlayOptions(m_options);
         view->SetSpeech(&m_speech);

@@ -63,10 +63,10 @@ private:
     // exitAtEnd: the chord ends the program the way File Exit does, instead
     // of bringing the frame back.
     void StartChildLock(bool exitAtEnd);
-    // Turns the option over and stores it.
-    void OnOption(const OptionRow& row);
+    // Does what the option's menu item `command` does, and stores the option.
+    void OnOption(const OptionRow& row, int command);
     void OnChildLockEnded(bool exitAtEnd);
-    // Hands the options to the play view, and starts making the spoken names when wanted.
+    // Sets the volume, hands the options to the play view, and starts making the spoken names when wanted.
     void ApplyOptions();
 
     CTapstormCommandLine m_commandLine;

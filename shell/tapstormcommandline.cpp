@@ -4,6 +4,18 @@
 #include "exitchord.h"
 #include "options.h"
 
+namespace {
+
+// The values a choice option's switch takes, as typed.
+QStringList ChoiceNames(const OptionRow& row)
+{
+    QStringList names;
+    for (const OptionChoice& choice : row.choices) names << QLatin1String(choice.value);
+    return names;
+}
+
+}  // namespace
+
 bool CTapstormCommandLine::StartsLocked() const
 {
     return m_childLock && (m_shellCommand == FileNew || m_shellCommand == FileOpen);
@@ -31,6 +43,11 @@ bool CTapstormCommandLine::ParseOwnSwitch(const QStringList& arguments, qsizetyp
             if (value > 0) m_switches.emplace_back(&row, value);
             return true;
         }
+        value = -1;
+        if (row.choice && TakeNamedValue(arguments, at, row.switchName, ChoiceNames(row), value)) {
+            if (value >= 0) m_switches.emplace_back(&row, value);
+            return true;
+        }
     }
     return false;
 }
@@ -54,7 +71,12 @@ std::vector<HelpRow> CTapstormCommandLine::OwnHelpRows() const
     };
     for (const OptionRow& row : OptionRows()) {
         const QString option = QStringLiteral("      ") + QLatin1String(row.switchName);
-        rows.push_back({row.count ? option + QStringLiteral(" N") : option, row.help()});
+        if (row.count)
+            rows.push_back({option + QStringLiteral(" N"), row.help()});
+        else if (row.choice)
+            rows.push_back({option + QLatin1Char(' ') + ChoiceNames(row).join(QLatin1Char('|')), row.help()});
+        else
+            rows.push_back({option, row.help()});
     }
     rows.push_back({QString(), CommandLine::tr("These options are for this run only; the Options menu sets them for good.")});
     return rows;

@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Kräftige Farben und Formen</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Leise Klänge</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Laute Klänge</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -296,6 +304,22 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>keine blassen Farben und keine dünnen Streifen</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: Option „%2“ braucht einen Wert: einen von %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: Ungültiger Wert „%2“ für Option „%3“: erlaubt ist einer von %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>wie laut alle Klänge spielen: quiet (leise), normal (wie immer) oder loud (laut)</translation>
     </message>
 </context>
 <context>
@@ -406,6 +430,22 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>&amp;Bold Colours and Shapes</source>
         <translation>Kräftige &amp;Farben und Formen</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>L&amp;eise</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Laut</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>L&amp;autstärke</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Colores y formas vivos</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Sonidos bajos</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Sonidos altos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -295,6 +303,22 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>ni colores pálidos ni formas demasiado finas</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: la opción «%2» necesita un valor: uno de %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: valor no válido «%2» para la opción «%3»: indique uno de %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>el volumen de todos los sonidos: quiet (bajo), normal (como siempre) o loud (alto)</translation>
     </message>
 </context>
 <context>
@@ -405,6 +429,22 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;Bold Colours and Shapes</source>
         <translation>&amp;Colores y formas vivos</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volumen</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Couleurs et formes vives</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Sons doux</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Sons forts</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -295,6 +303,22 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>ni couleurs pâles ni formes trop fines</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1&#xa0;: l’option «&#xa0;%2&#xa0;» demande une valeur parmi %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1&#xa0;: valeur «&#xa0;%2&#xa0;» non valide pour l’option «&#xa0;%3&#xa0;»&#xa0;: donnez une valeur parmi %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>le volume de tous les sons&#xa0;: quiet (doux), normal (comme toujours) ou loud (fort)</translation>
     </message>
 </context>
 <context>
@@ -405,6 +429,22 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;Bold Colours and Shapes</source>
         <translation>&amp;Couleurs et formes vives</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Doux</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Fort</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Colori e forme vivaci</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Suoni bassi</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Suoni alti</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -296,6 +304,22 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>niente colori tenui né forme troppo sottili</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: l’opzione «%2» richiede un valore: uno tra %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: valore «%2» non valido per l’opzione «%3»: indicare uno tra %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>il volume di tutti i suoni: quiet (basso), normal (come sempre) o loud (alto)</translation>
     </message>
 </context>
 <context>
@@ -405,7 +429,23 @@ FILE viene aperto come documento (non ne viene letto nulla).
     </message>
     <message>
         <source>&amp;Bold Colours and Shapes</source>
-        <translation>Colori e forme &amp;vivaci</translation>
+        <translation>Colori e &amp;forme vivaci</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Basso</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

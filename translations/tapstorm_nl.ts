@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Krachtige kleuren en vormen</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Zachte geluiden</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Harde geluiden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -296,6 +304,22 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>geen vage kleuren en geen dunne reepjes</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: optie ‘%2’ vereist een waarde: een van %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: ongeldige waarde ‘%2’ voor optie ‘%3’: geef een van %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>hoe hard alle geluiden klinken: quiet (zacht), normal (zoals altijd) of loud (hard)</translation>
     </message>
 </context>
 <context>
@@ -406,6 +430,22 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;Bold Colours and Shapes</source>
         <translation>&amp;Krachtige kleuren en vormen</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Zacht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normaal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Hard</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

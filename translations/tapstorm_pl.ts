@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Wyraziste kolory i kształty</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Ciche dźwięki</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Głośne dźwięki</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -296,6 +304,22 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>bez bladych kolorów i cienkich pasków</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: opcja „%2” wymaga wartości: jednej z %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: nieprawidłowa wartość „%2” opcji „%3”: podaj jedną z %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>głośność wszystkich dźwięków: quiet (cicho), normal (jak zawsze) lub loud (głośno)</translation>
     </message>
 </context>
 <context>
@@ -406,6 +430,22 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;Bold Colours and Shapes</source>
         <translation>Wyraziste &amp;kolory i kształty</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Cicho</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normalnie</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Głośno</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Głośność</translation>
     </message>
 </context>
 <context>

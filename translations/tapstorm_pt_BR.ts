@@ -203,6 +203,14 @@
         <source>Bold Colours and Shapes</source>
         <translation>Cores e formas vivas</translation>
     </message>
+    <message>
+        <source>Quiet Sounds</source>
+        <translation>Sons baixos</translation>
+    </message>
+    <message>
+        <source>Loud Sounds</source>
+        <translation>Sons altos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -295,6 +303,22 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>draw no faint colours and no thin slivers</source>
         <translation>nada de cores apagadas nem formas finas demais</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value: one of %3
+</source>
+        <translation>%1: a opção &quot;%2&quot; precisa de um valor: um de %3
+</translation>
+    </message>
+    <message>
+        <source>%1: invalid value &apos;%2&apos; for option &apos;%3&apos;: give one of %4
+</source>
+        <translation>%1: valor inválido &quot;%2&quot; para a opção &quot;%3&quot;: informe um de %4
+</translation>
+    </message>
+    <message>
+        <source>how loud every sound plays: quiet, normal (as always) or loud</source>
+        <translation>o volume de todos os sons: quiet (baixo), normal (como sempre) ou loud (alto)</translation>
     </message>
 </context>
 <context>
@@ -405,6 +429,22 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>&amp;Bold Colours and Shapes</source>
         <translation>&amp;Cores e formas vivas</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <translation>&amp;Baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,11 @@
 // seed and presses give the same picture whichever are on (Show the Key
 // takes the draws a glyph press takes, in the same order).
 
+// How loud every sound plays (PlayOptions::volume); Normal is the toy as it always was.
+inline constexpr int kVolumeQuiet = 0;
+inline constexpr int kVolumeNormal = 1;
+inline constexpr int kVolumeLoud = 2;
+
 struct PlayOptions {
     // A key typing A-Z or 0-9 always draws that character as its glyph.
     bool showKey = false;
@@ -21,6 +26,8 @@ struct PlayOptions {
     // it, and no box or ellipse is thinner than a twentieth of the client
     // area's shorter side.
     bool bold = false;
+    // One of the kVolume values above.
+    int volume = kVolumeNormal;
 
     friend bool operator==(const PlayOptions&, const PlayOptions&) = default;
 };

@@ -3,6 +3,7 @@
 
 #include "report.h"
 #include "soundfile.h"
+#include "soundvolume.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -53,13 +54,24 @@ private:
     int m_saved;
 };
 
+// The device was opened for signed 16-bit samples in the machine's byte order.
+void ScaleMix(void* /*data*/, Uint8* stream, int bytes)
+{
+    const SoundVolume volume = CurrentSoundVolume();
+    if (volume == SoundVolume::Normal) return;
+    ScaleSamples({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2}, volume);
+}
+
 bool TryOpenDevice()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-    return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) == 0;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) return false;
+    // Files and clips alike play as streams, so the one place every sound passes is the finished mix.
+    Mix_SetPostMix(ScaleMix, nullptr);
+    return true;
 }
 
 bool OpenDevice()

@@ -55,36 +55,56 @@ bool CCommandLineInfo::ParseOwnSwitch(const QStringList&, qsizetype&)
     return false;
 }
 
-bool CCommandLineInfo::TakeWholeNumber(const QStringList& arguments, qsizetype& at, const char* name, int first,
-                                       int last, int& value)
+bool CCommandLineInfo::TakeSwitchValue(const QStringList& arguments, qsizetype& at, const char* name,
+                                       std::optional<QString>& given)
 {
     const QString& argument = arguments[at];
     const QLatin1String switchName(name);
-    QString given;
     if (argument == switchName) {
-        if (at + 1 == arguments.size()) {
-            RefuseValue(name, MissingValue, QString(), first, last);
-            return true;
-        }
-        given = arguments[++at];
-    } else if (argument.startsWith(switchName + QLatin1Char('='))) {
-        given = argument.mid(switchName.size() + 1);
-    } else {
-        return false;
+        if (at + 1 < arguments.size()) given = arguments[++at];
+        return true;
+    }
+    if (!argument.startsWith(switchName + QLatin1Char('='))) return false;
+    given = argument.mid(switchName.size() + 1);
+    return true;
+}
+
+bool CCommandLineInfo::TakeWholeNumber(const QStringList& arguments, qsizetype& at, const char* name, int first,
+                                       int last, int& value)
+{
+    std::optional<QString> given;
+    if (!TakeSwitchValue(arguments, at, name, given)) return false;
+    if (!given) {
+        RefuseValue(name, MissingValue, QString(), first, last);
+        return true;
     }
     bool number = false;
-    const int count = given.toInt(&number);
-    const bool plainDigits = !given.isEmpty() && std::all_of(given.begin(), given.end(), [](QChar c) {
+    const int count = given->toInt(&number);
+    const bool plainDigits = !given->isEmpty() && std::all_of(given->begin(), given->end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
     if (number && plainDigits && count >= first && count <= last)
         value = count;
     else
-        RefuseValue(name, BadValue, given, first, last);
+        RefuseValue(name, BadValue, *given, first, last);
     return true;
 }
 
-void CCommandLineInfo::RefuseValue(const char* name, Refusal refusal, const QString& value, int first, int last)
+bool CCommandLineInfo::TakeNamedValue(const QStringList& arguments, qsizetype& at, const char* name,
+                                      const QStringList& names, int& value)
+{
+    std::optional<QString> given;
+    if (!TakeSwitchValue(arguments, at, name, given)) return false;
+    const qsizetype place = given ? names.indexOf(*given) : -1;
+    if (place >= 0)
+        value = static_cast<int>(place);
+    else
+        RefuseValue(name, given ? BadValue : MissingValue, given.value_or(QString()), 0, 0, names);
+    return true;
+}
+
+void CCommandLineInfo::RefuseValue(const char* name, Refusal refusal, const QString& value, int first, int last,
+                                   const QStringList& names)
 {
     if (!m_badOption.isEmpty()) return;
     m_badOption = QLatin1String(name);
@@ -92,6 +112,7 @@ void CCommandLineInfo::RefuseValue(const char* name, Refusal refusal, const QStr
     m_badValue = value;
     m_firstValue = first;
     m_lastValue = last;
+    m_valueNames = names;
 }
 
 bool CCommandLineInfo::IsAnsweredWithoutWindow() const
@@ -200,8 +221,20 @@ QString BadOptionText(const QString& program, const QString& option)
     return CommandLine::tr("%1: unrecognized option '%2'\nTry '%1 --help' for more information.\n").arg(program, option);
 }
 
+QString CCommandLineInfo::BadNameText(const QString& program) const
+{
+    const QString names = m_valueNames.join(QStringLiteral(", "));
+    const QString text =
+        m_refusal == MissingValue
+            ? CommandLine::tr("%1: option '%2' needs a value: one of %3\n").arg(program, m_badOption, names)
+            : CommandLine::tr("%1: invalid value '%2' for option '%3': give one of %4\n")
+                  .arg(program, DisplayPath(m_badValue), m_badOption, names);
+    return text + CommandLine::tr("Try '%1 --help' for more information.\n").arg(program);
+}
+
 QString CCommandLineInfo::BadValueText(const QString& program) const
 {
+    if (!m_valueNames.isEmpty()) return BadNameText(program);
     const QString first = QString::number(m_firstValue);
     const QString last = QString::number(m_lastValue);
     QString text =

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The translation context of the command line's texts, the program's own included.
@@ -51,6 +52,8 @@ public:
     // The whole numbers the refused option takes, for MissingValue and BadValue.
     int m_firstValue = 0;
     int m_lastValue = 0;
+    // Or the names it takes, when it takes one of a few names.
+    QStringList m_valueNames;
     // argv's length as Qt's application object is to be given it (ParseArguments).
     int m_qtArgc = 1;
 
@@ -69,9 +72,21 @@ protected:
     bool TakeWholeNumber(const QStringList& arguments, qsizetype& at, const char* name, int first, int last,
                          int& value);
 
+    // For ParseOwnSwitch: "name VALUE" or "name=VALUE" at arguments[at],
+    // VALUE one of `names`, its place into `value`; as TakeWholeNumber otherwise.
+    bool TakeNamedValue(const QStringList& arguments, qsizetype& at, const char* name, const QStringList& names,
+                        int& value);
+
 private:
+    // "name V" or "name=V" at arguments[at] (moving `at` past V): whether it is
+    // that switch; `given` stays empty when V is missing.
+    static bool TakeSwitchValue(const QStringList& arguments, qsizetype& at, const char* name,
+                                std::optional<QString>& given);
+    // BadValueText for an option that takes names.
+    QString BadNameText(const QString& program) const;
     // Refuses option `name` for its value, unless an option was refused before.
-    void RefuseValue(const char* name, Refusal refusal, const QString& value, int first, int last);
+    void RefuseValue(const char* name, Refusal refusal, const QString& value, int first, int last,
+                     const QStringList& names = {});
 };
 
 // The command line as the program receives it.

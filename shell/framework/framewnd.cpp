@@ -14,8 +14,10 @@
 #include "drawingcontext.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -139,12 +141,12 @@ void CFrameWnd::BuildMenu(int resourceId)
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(AfxMenuText(item.text));
-            const UINT command = static_cast<UINT>(item.command);
-            action->setData(command);
-            action->setEnabled(!item.grayed);
-            QObject::connect(action, &QAction::triggered, m_window, [this, command] { OnCommand(command); });
-            if (command == ID_FILE_MRU_FILE1)
+            if (!item.choices.empty()) {
+                AddChoiceMenu(menu, item);
+                continue;
+            }
+            QAction* action = AddCommandAction(menu, item);
+            if (item.command == ID_FILE_MRU_FILE1)
                 m_recentPlaceholder = action;
             else
                 m_commandActions.append(action);
@@ -152,6 +154,30 @@ void CFrameWnd::BuildMenu(int resourceId)
         QObject::connect(menu, &QMenu::aboutToShow, m_window, [this] { UpdateCommandUI(); });
     }
     UpdateCommandUI();
+}
+
+QAction* CFrameWnd::AddCommandAction(QMenu* menu, const MenuItemResource& item)
+{
+    QAction* action = menu->addAction(AfxMenuText(item.text));
+    const UINT command = static_cast<UINT>(item.command);
+    action->setData(command);
+    action->setEnabled(!item.grayed);
+    QObject::connect(action, &QAction::triggered, m_window, [this, command] { OnCommand(command); });
+    return action;
+}
+
+void CFrameWnd::AddChoiceMenu(QMenu* menu, const MenuItemResource& item)
+{
+    QMenu* choices = menu->addMenu(AfxMenuText(item.text));
+    // Exclusive: the items show as radio buttons, and a click on the checked one leaves it checked.
+    auto* group = new QActionGroup(choices);
+    for (const MenuItemResource& choice : item.choices) {
+        QAction* action = AddCommandAction(choices, choice);
+        action->setCheckable(true);
+        group->addAction(action);
+        m_commandActions.append(action);
+    }
+    QObject::connect(choices, &QMenu::aboutToShow, m_window, [this] { UpdateCommandUI(); });
 }
 
 void CFrameWnd::UpdateCommandUI()

@@ -17,6 +17,7 @@
 
 class CDocument;
 class CView;
+struct MenuItemResource;
 class QAction;
 class QFrame;
 class QMainWindow;
@@ -65,6 +66,8 @@ protected:
 
 private:
     void BuildMenu(int resourceId);
+    QAction* AddCommandAction(QMenu* menu, const MenuItemResource& item);
+    void AddChoiceMenu(QMenu* menu, const MenuItemResource& item);
     void UpdateRecentFileItems();
 
     QMainWindow* m_window = nullptr;

@@ -23,12 +23,16 @@ std::ostream& operator<<(std::ostream& out, const FlatItem& item)
     return out << item.popup << " / " << item.text << " / " << item.command << (item.grayed ? " grayed" : "");
 }
 
+// A submenu's items follow it, under its own name.
 std::vector<FlatItem> Flatten(std::span<const PopupResource> menu)
 {
     std::vector<FlatItem> items;
     for (const auto& popup : menu)
-        for (const auto& item : popup.items)
+        for (const auto& item : popup.items) {
             items.push_back({popup.text, item.IsSeparator() ? "" : item.text, item.command, item.grayed});
+            for (const auto& choice : item.choices)
+                items.push_back({item.text, choice.text, choice.command, choice.grayed});
+        }
     return items;
 }
 
@@ -57,6 +61,10 @@ TEST(MainMenu, HasTheExactItemsAndCommands)
         {"&Options", "&Draw When the Mouse Moves", 32803, false},
         {"&Options", "&Clear the Screen Every 30 Shapes", 32804, false},
         {"&Options", "&Bold Colours and Shapes", 32810, false},
+        {"&Options", "&Volume", 0, false},
+        {"&Volume", "&Quiet", 32820, false},
+        {"&Volume", "&Normal", 32821, false},
+        {"&Volume", "&Loud", 32822, false},
         {"&Help", "&About Tapstorm...", 57664, false},
     };
     EXPECT_EQ(Flatten(LoadMenuResource(128)), expected);

@@ -8,10 +8,12 @@
 #include "lockwindow.h"
 #include "options.h"
 #include "settingsfile.h"
+#include "soundvolume.h"
 #include "startscreen.h"
 #include "tapstormview.h"
 #include "viewfixture.h"
 
+#include <QActionGroup>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -37,6 +39,19 @@ protected:
     }
 
     QMenu* OptionsMenu() { return Frame()->MenuBar()->actions()[2]->menu(); }
+    // The Options menu's item for `command`, in a submenu or not.
+    QAction* OptionItem(int command)
+    {
+        for (QAction* item : OptionsMenu()->actions()) {
+            if (item->menu()) {
+                for (QAction* choice : item->menu()->actions())
+                    if (choice->data().toInt() == command) return choice;
+            } else if (item->data().toInt() == command) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
     CTapstormView* PlayView() { return static_cast<CTapstormView*>(View()); }
     QSize Client()
     {
@@ -86,14 +101,32 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
         {"&Bold Colours and Shapes", ID_OPTIONS_BOLD, false},
     };
     const QList<QAction*> items = OptionsMenu()->actions();
-    ASSERT_EQ(items.size(), std::ssize(expected));
-    for (int i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(expected[i].text);
-        EXPECT_EQ(items[i]->text(), expected[i].text);
-        EXPECT_EQ(items[i]->data().toInt(), expected[i].command);
-        EXPECT_TRUE(items[i]->isEnabled());
-        EXPECT_TRUE(items[i]->isCheckable());
-        EXPECT_EQ(items[i]->isChecked(), expected[i].checked);
+    ASSERT_EQ(items.size(), std::ssize(expected) + 1);
+    const auto expectItem = [](const QAction* item, const auto& expected) {
+        SCOPED_TRACE(expected.text);
+        EXPECT_EQ(item->text(), expected.text);
+        EXPECT_EQ(item->data().toInt(), expected.command);
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_EQ(item->isChecked(), expected.checked);
+    };
+    for (int i = 0; i < std::ssize(expected); ++i) expectItem(items[i], expected[i]);
+
+    // The volume: a submenu of radio items, one checked.
+    const QAction* volume = items.back();
+    EXPECT_EQ(volume->text(), "&Volume");
+    ASSERT_NE(volume->menu(), nullptr);
+    const QList<QAction*> volumes = volume->menu()->actions();
+    const std::remove_cvref_t<decltype(expected[0])> expectedVolumes[] = {
+        {"&Quiet", ID_OPTIONS_VOLUME_QUIET, false},
+        {"&Normal", ID_OPTIONS_VOLUME_NORMAL, true},
+        {"&Loud", ID_OPTIONS_VOLUME_LOUD, false},
+    };
+    ASSERT_EQ(volumes.size(), std::ssize(expectedVolumes));
+    for (int i = 0; i < volumes.size(); ++i) {
+        expectItem(volumes[i], expectedVolumes[i]);
+        ASSERT_NE(volumes[i]->actionGroup(), nullptr);
+        EXPECT_TRUE(volumes[i]->actionGroup()->isExclusive());
     }
     EXPECT_EQ(app->Options(), PlayOptions{});
 }
@@ -111,7 +144,8 @@ TEST_F(Options, EachItemSurvivesARestart)
         ASSERT_TRUE(Start());
         EXPECT_NE(row.IsOn(app->Options()), before) << "kept";
         Frame()->UpdateCommandUI();
-        const QAction* action = OptionsMenu()->actions()[static_cast<int>(&row - OptionRows().data())];
+        const QAction* action = OptionItem(row.command);
+        ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->isChecked(), row.IsOn(app->Options()));
         PlayOptions others = app->Options();
         row.Turn(others, before);
@@ -120,16 +154,52 @@ TEST_F(Options, EachItemSurvivesARestart)
     }
 }
 
+// Each volume item picks its value, checks itself alone, is kept, and sets the
+// sound's volume at once and at the next start.
+TEST_F(Options, VolumeItemsPickOneValueKeepItAndSetTheSound)
+{
+    const struct {
+        int command;
+        int volume;
+        SoundVolume sound;
+    } cases[] = {
+        {ID_OPTIONS_VOLUME_QUIET, kVolumeQuiet, SoundVolume::Quiet},
+        {ID_OPTIONS_VOLUME_LOUD, kVolumeLoud, SoundVolume::Loud},
+        {ID_OPTIONS_VOLUME_LOUD, kVolumeLoud, SoundVolume::Loud},  // the checked one again stays
+        {ID_OPTIONS_VOLUME_NORMAL, kVolumeNormal, SoundVolume::Normal},
+    };
+    ASSERT_TRUE(Start());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        Command(static_cast<UINT>(c.command));
+        EXPECT_EQ(app->Options(), PlayOptions{.volume = c.volume});
+        EXPECT_EQ(CurrentSoundVolume(), c.sound);
+        Frame()->UpdateCommandUI();
+        for (const int command : {ID_OPTIONS_VOLUME_QUIET, ID_OPTIONS_VOLUME_NORMAL, ID_OPTIONS_VOLUME_LOUD})
+            EXPECT_EQ(OptionItem(command)->isChecked(), command == c.command) << command;
+        Stop();
+        SetSoundVolume(SoundVolume::Normal);
+        EXPECT_EQ(AppSettings().value("Options/Volume").toInt(), c.volume) << "stored as its place";
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(app->Options().volume, c.volume) << "kept";
+        EXPECT_EQ(CurrentSoundVolume(), c.sound);
+    }
+}
+
 TEST_F(Options, CommandLineSwitchesHoldForThisRunOnly)
 {
-    ASSERT_TRUE(Start({"--show-key", "--speak", "--silent", "--draw-on-move", "--clear-every", "12"}));
-    const PlayOptions expected{.showKey = true, .speak = true, .sound = false, .drawOnMove = true, .clearEvery = 12};
+    ASSERT_TRUE(
+        Start({"--show-key", "--speak", "--silent", "--draw-on-move", "--clear-every", "12", "--volume", "quiet"}));
+    const PlayOptions expected{
+        .showKey = true, .speak = true, .sound = false, .drawOnMove = true, .clearEvery = 12, .volume = kVolumeQuiet};
     EXPECT_EQ(app->Options(), expected);
+    EXPECT_EQ(CurrentSoundVolume(), SoundVolume::Quiet);
     EXPECT_EQ(PlayView()->GetPlayOptions(), expected);
     Stop();
     EXPECT_TRUE(AppSettings().childGroups().filter("Options").isEmpty()) << "nothing stored";
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), PlayOptions{});
+    EXPECT_EQ(CurrentSoundVolume(), SoundVolume::Normal);
 
     // A menu change during such a run stores that one item only.
     Stop();
@@ -169,6 +239,7 @@ TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
         settings.setValue("Options/DrawOnMove", -1);
         settings.setValue("Options/Clear", "1x");
         settings.setValue("Options/Bold", "yes");
+        settings.setValue("Options/Volume", "loud");
         settings.sync();
     }
     ASSERT_TRUE(Start());
@@ -186,18 +257,18 @@ TEST_F(Options, OnlyAPlainZeroOrOneIsTaken)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write("[Options]\n" + options);
     };
-    store("ShowKey= 1 \nSpeak=\"1\"\nSound=+0\nDrawOnMove=01\nClear=1 \n");
+    store("ShowKey= 1 \nSpeak=\"1\"\nSound=+0\nDrawOnMove=01\nClear=1 \nVolume=3\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), PlayOptions{}) << "all at their defaults";
     Stop();
 
-    store("ShowKey=1\r\nSpeak=0\nSound=0\nDrawOnMove=1\nClear=1\n");
+    store("ShowKey=1\r\nSpeak=0\nSound=0\nDrawOnMove=1\nClear=1\nVolume=2\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), (PlayOptions{.showKey = true, .sound = false, .drawOnMove = true,
-                                           .clearEvery = kMenuClearEvery}));
+                                           .clearEvery = kMenuClearEvery, .volume = kVolumeLoud}));
     Stop();
 
-    store("Sound=7\nSound=0\nShowKey=\t1\nSpeak=1;\nDrawOnMove =1\nClear=-0\n");
+    store("Sound=7\nSound=0\nShowKey=\t1\nSpeak=1;\nDrawOnMove =1\nClear=-0\nVolume=-1\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), (PlayOptions{.sound = false, .drawOnMove = true}))
         << "the last Sound line counts; spaces before the = do not";
@@ -409,11 +480,36 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
         EXPECT_EQ(info.m_fileName, c.fileName);
         EXPECT_EQ(info.m_shellCommand == CCommandLineInfo::BadOption, !c.badOption.isEmpty());
     }
+    const struct {
+        QStringList arguments;
+        int volume;
+        QString badOption;
+        R refusal;
+        QString badValue;
+    } volumes[] = {
+        {{"--volume", "quiet"}, kVolumeQuiet, "", R::UnknownOption, ""},
+        {{"--volume=loud"}, kVolumeLoud, "", R::UnknownOption, ""},
+        {{"--volume", "loud", "--volume", "normal"}, kVolumeNormal, "", R::UnknownOption, ""},
+        {{"--volume", "Loud"}, kVolumeNormal, "--volume", R::BadValue, "Loud"},
+        {{"--volume", "2"}, kVolumeNormal, "--volume", R::BadValue, "2"},
+        {{"--volume="}, kVolumeNormal, "--volume", R::BadValue, ""},
+        {{"--volume"}, kVolumeNormal, "--volume", R::MissingValue, ""},
+    };
+    for (const auto& c : volumes) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CTapstormCommandLine info;
+        info.Parse(c.arguments);
+        EXPECT_EQ(info.WithSwitches({}), PlayOptions{.volume = c.volume});
+        EXPECT_EQ(info.m_badOption, c.badOption);
+        EXPECT_EQ(info.m_refusal, c.refusal);
+        EXPECT_EQ(info.m_badValue, c.badValue);
+    }
     CTapstormCommandLine all;
     all.Parse({"--show-key", "--speak", "--silent", "--draw-on-move"});
     EXPECT_EQ(all.WithSwitches({}), (PlayOptions{.showKey = true, .speak = true, .sound = false, .drawOnMove = true}));
     EXPECT_EQ(all.m_shellCommand, CCommandLineInfo::FileNew);
     EXPECT_TRUE(all.UsageText("tapstorm").contains("--clear-every N"));
+    EXPECT_TRUE(all.UsageText("tapstorm").contains("--volume quiet|normal|loud"));
 }
 
 // Each option's row alone gives it a switch that parses, sets that option and
@@ -425,6 +521,16 @@ TEST(OptionSwitches, EveryRowsSwitchSetsItsOptionAloneAndIsInTheHelp)
         SCOPED_TRACE(row.switchName);
         QStringList arguments{QString::fromLatin1(row.switchName)};
         if (row.count) arguments << "7";
+        QString helpLine = arguments.join(' ').replace("7", "N");
+        if (row.choice) {
+            // The value the row's own menu item picks; the help names them all.
+            QStringList names;
+            for (const OptionChoice& choice : row.choices) {
+                names << choice.value;
+                if (choice.command == row.command) arguments << choice.value;
+            }
+            helpLine += ' ' + names.join('|');
+        }
         CTapstormCommandLine info;
         info.Parse(arguments);
         ASSERT_EQ(info.m_shellCommand, CCommandLineInfo::FileNew);
@@ -435,7 +541,7 @@ TEST(OptionSwitches, EveryRowsSwitchSetsItsOptionAloneAndIsInTheHelp)
         }
         row.Turn(switched, row.IsOn(PlayOptions{}));
         EXPECT_EQ(switched, PlayOptions{}) << "no other option moved";
-        EXPECT_TRUE(help.contains(QStringLiteral("      ") + arguments.join(' ').replace("7", "N") + ' '));
+        EXPECT_TRUE(help.contains(QStringLiteral("      ") + helpLine + ' '));
     }
 }
 
@@ -458,6 +564,8 @@ TEST(OptionSwitches, AWrongCountSaysWhatIsWrongAndTheRange)
         {{"--clear-every", ""},
          "tapstorm: invalid value '' for option '--clear-every': give a whole number from 1 to 1000000\n"},
         {{"--clear-every"}, "tapstorm: option '--clear-every' needs a value: a whole number from 1 to 1000000\n"},
+        {{"--volume", "max"}, "tapstorm: invalid value 'max' for option '--volume': give one of quiet, normal, loud\n"},
+        {{"--volume"}, "tapstorm: option '--volume' needs a value: one of quiet, normal, loud\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -477,6 +585,8 @@ TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
               "Options on: Speak Letters and Digits, Clear the Screen Every 30 Shapes.");
     EXPECT_EQ(OptionsNote({.sound = false}), "Sounds are off.");
     EXPECT_EQ(OptionsNote({.bold = true}), "Options on: Bold Colours and Shapes.");
+    EXPECT_EQ(OptionsNote({.showKey = true, .volume = kVolumeLoud}), "Options on: Show the Key Pressed, Loud Sounds.");
+    EXPECT_EQ(OptionsNote({.volume = kVolumeQuiet}), "Options on: Quiet Sounds.");
     // Started again without sounds after the toy kept stopping: the note says why.
     EXPECT_EQ(OptionsNote({.showKey = true, .sound = false}, true),
               "Options on: Show the Key Pressed. Sounds are off: the toy stopped unexpectedly.");

@@ -137,17 +137,29 @@ TEST_F(Process, AnUnknownOptionWithoutADisplayIsAUsageError)
               "tapstorm: unrecognized option '--bogus'\nTry 'tapstorm --help' for more information.\n");
 }
 
-TEST_F(Process, AWrongCountIsAUsageErrorThatSaysTheRange)
+TEST_F(Process, AWrongValueIsAUsageErrorThatSaysWhatIsTaken)
 {
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.setProcessEnvironment(Environment());
-    program.start(TAPSTORM_PROGRAM, {"--clear-every", "0"});
-    ASSERT_TRUE(program.waitForFinished(5000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_EQ(program.readAllStandardError(),
-              "tapstorm: invalid value '0' for option '--clear-every': give a whole number from 1 to 1000000\n"
-              "Try 'tapstorm --help' for more information.\n");
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {{"--clear-every", "0"},
+         "tapstorm: invalid value '0' for option '--clear-every': give a whole number from 1 to 1000000\n"},
+        {{"--volume", "LOUD"},
+         "tapstorm: invalid value 'LOUD' for option '--volume': give one of quiet, normal, loud\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess run;
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.setProcessEnvironment(Environment());
+        run.start(TAPSTORM_PROGRAM, c.arguments);
+        ASSERT_TRUE(run.waitForFinished(5000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 2);
+        EXPECT_EQ(run.readAllStandardError(),
+                  QByteArray(c.error) + "Try 'tapstorm --help' for more information.\n");
+    }
 }
 
 struct NoDisplayCase {

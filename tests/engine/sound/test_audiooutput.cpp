@@ -8,6 +8,7 @@
 #include "random.h"
 #include "soundcatalogue.h"
 #include "soundfile.h"
+#include "soundvolume.h"
 #include "speech.h"
 #include "wavfile.h"
 #include "windowsurface.h"
@@ -188,6 +189,7 @@ protected:
         EXPECT_TRUE(WaitForSoundThread());
         SetDisplayBell(nullptr);
         SetAlertSoundPath(nullptr);
+        SetSoundVolume(SoundVolume::Normal);
         ResetSoundCatalogue();
         EXPECT_EQ(chdir(m_startDirectory.c_str()), 0);
     }
@@ -239,6 +241,38 @@ TEST_F(AudioOutputTest, ToneReachesTheOutput)
     EXPECT_NEAR(Peak(samples, start, end), 10000, 200);
     EXPECT_NEAR(LeftZeroCrossings(samples, start, end), 88, 3);  // 440 Hz over 0.1 s
     EXPECT_EQ(m_bells, 0);
+}
+
+// The volume applies to what the mixer plays; a tone at full scale played loud
+// comes out below full scale, so nothing clips.
+TEST_F(AudioOutputTest, TheVolumeReachesTheOutputAndLoudNeverClips)
+{
+    const struct {
+        const char* name;
+        SoundVolume volume;
+        double amplitude;
+        int peak;
+    } cases[] = {
+        {"quiet", SoundVolume::Quiet, 10000, 3162},
+        {"loud", SoundVolume::Loud, 10000, 19942},
+        {"loud at full scale", SoundVolume::Loud, 32767, 32687},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSoundVolume(c.volume);
+        const fs::path tone = Tone("tone440-" + std::to_string(int(c.amplitude)) + ".wav", 440, c.amplitude, 0.3);
+        const OutputTap tap(Output());
+        ASSERT_TRUE(Play(tone));
+        const auto samples = tap.WaitForSound(500, Samples(0.2));
+        const std::size_t start = FirstAbove(samples, 500);
+        ASSERT_NE(start, kNotFound) << "nothing reached the output";
+        const std::size_t end = start + Samples(0.1);
+        ASSERT_GE(samples.size(), end);
+        EXPECT_NEAR(Peak(samples, start, end), c.peak, 20);
+        EXPECT_LE(Peak(samples, start, end), 32687);
+        PlaySoundA(nullptr, nullptr, SND_ASYNC);
+        ASSERT_TRUE(WaitForSoundThread());
+    }
 }
 
 fs::path WriteBytes(const fs::path& path, const std::string& bytes)
