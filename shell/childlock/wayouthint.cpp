@@ -20,9 +20,6 @@ void CWayOutHint::OnInput(const QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         m_keys.Release(held, key->isAutoRepeat(), m_clock());
     } else {
-        // A key is known by its place: remember which places are Ctrl and Alt.
-        auto* kind = key->key() == Qt::Key_Control ? &m_ctrlKeys : key->key() == Qt::Key_Alt ? &m_altKeys : nullptr;
-        if (kind && std::ranges::find(*kind, held) == kind->end()) kind->push_back(held);
         m_keys.Press(held, key->isAutoRepeat(), m_clock());
     }
     Poll();
@@ -36,10 +33,7 @@ void CWayOutHint::ForgetKeys()
 
 bool CWayOutHint::BothDown() const
 {
-    const auto down = [this](const std::vector<HeldKeys::Key>& keys) {
-        return std::ranges::any_of(keys, [this](HeldKeys::Key key) { return m_keys.IsDown(key); });
-    };
-    return down(m_ctrlKeys) && down(m_altKeys);
+    return std::ranges::any_of(m_keys.Down(), &ExitChord::IsCtrl) && std::ranges::any_of(m_keys.Down(), &ExitChord::IsAlt);
 }
 
 void CWayOutHint::Poll()

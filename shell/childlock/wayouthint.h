@@ -3,7 +3,7 @@
 // A reminder of the way out for a grown-up who has forgotten it: Ctrl and
 // Alt held together for kAfterMs show it, letting go of either hides it, and
 // it hides by itself after kForMs. Other keys down with them do not matter.
-// Held keys are told from their repeats as the chord tells them (heldkeys.h).
+// Keys are known and told from their repeats as the chord knows them.
 
 #include "exitchord.h"
 #include "heldkeys.h"
@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <vector>
 
 class QEvent;
 
@@ -38,8 +37,6 @@ private:
     ExitChord::Clock m_clock;
     std::function<void(bool)> m_show;
     HeldKeys m_keys;
-    std::vector<HeldKeys::Key> m_ctrlKeys;
-    std::vector<HeldKeys::Key> m_altKeys;
     std::int64_t m_bothSince = -1;  // when Ctrl and Alt were first down together, or -1
     bool m_shown = false;
     bool m_stopped = false;
