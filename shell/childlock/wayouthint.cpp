@@ -33,7 +33,8 @@ void CWayOutHint::ForgetKeys()
 
 bool CWayOutHint::BothDown() const
 {
-    return std::ranges::any_of(m_keys.Down(), &ExitChord::IsCtrl) && std::ranges::any_of(m_keys.Down(), &ExitChord::IsAlt);
+    const auto& down = m_keys.Down();
+    return std::ranges::any_of(down, &ExitChord::IsCtrl) && std::ranges::any_of(down, &ExitChord::IsAlt);
 }
 
 void CWayOutHint::Poll()

@@ -284,8 +284,7 @@ TEST_F(PlayOptionsTest, AHeldKeyLetsItsNameFinishWhileAnyOtherKeySpeaksAtOnce)
         now += step.after;
         sink.requests.clear();
         view.ReactToPress(step.key);
-        const std::vector<std::string> heard = *step.heard ? std::vector<std::string>{step.heard} : std::vector<std::string>{};
-        EXPECT_EQ(sink.requests, heard);
+        EXPECT_EQ(sink.requests, *step.heard ? std::vector<std::string>{step.heard} : std::vector<std::string>{});
     }
     const std::int32_t after = g_seed;
     SeedRandom(kSeed);
