@@ -91,6 +91,7 @@ void CPlayEngine::ReactToPress()
 
 void CPlayEngine::ReactToPress(char typed)
 {
+    m_typed = typed;
     m_keyGlyph = m_options.showKey ? GlyphOfTyped(typed) : 0;
     m_drawnGlyph = 0;
     // A press ended by a resource failure must not leave its key to a later DrawShape.
@@ -134,10 +135,14 @@ void CPlayEngine::PlayPressSound()
     if (m_options.speak && m_drawnGlyph) {
         if (auto clip = m_speech ? m_speech->SpokenName(m_drawnGlyph) : nullptr) {
             SkipRandomSound();
+            const auto now = m_now();
+            if (m_nameBeingSaid.StillPlaying(m_typed, m_drawnGlyph, now)) return;
+            m_nameBeingSaid.Started(m_typed, m_drawnGlyph, clip->length, now);
             PlaySoundClip(std::move(clip));
             return;
         }
     }
+    m_nameBeingSaid.Cut();
     PlayRandomSound();
 }
 

@@ -5,7 +5,10 @@
 // The play view derives from this; the engine sees only its window surface.
 
 #include "drawingcontext.h"
+#include "namebeingsaid.h"
 #include "playoptions.h"
+
+#include <functional>
 
 class CWindowSurface;
 class Speech;
@@ -52,6 +55,8 @@ public:
     // Where a glyph press finds its spoken name; without one (nullptr) it plays a random sound.
     // The speech belongs to the caller and must outlive the engine's use of it.
     void SetSpeech(const Speech* speech) { m_speech = speech; }
+    // The clock that tells whether a spoken name is still playing; for tests.
+    void SetClock(std::function<NameBeingSaid::Clock::time_point()> now) { m_now = std::move(now); }
 
     // Draws one shape of the given kind straight onto target, after filling the
     // client area black when clearFirst. A value outside the enumeration draws nothing.
@@ -86,7 +91,8 @@ private:
     // Wipes the window light blue when the clearing option's count is reached.
     void ClearWindowIfDue(CDC& windowDC, const RECT& client);
     // The random sound, the drawn glyph's name, or (sound off) nothing; the
-    // sound index is drawn in every case.
+    // sound index is drawn in every case. A repeat of the key whose name is
+    // still playing lets that name finish.
     void PlayPressSound();
     // Clears the canvas, draws one shape on it and records what it drew.
     void DrawShapeOnCanvas(ShapeKind kind);
@@ -103,6 +109,9 @@ private:
     bool m_fullCanvasComposite = false;
     PlayOptions m_options;
     const Speech* m_speech = nullptr;
+    std::function<NameBeingSaid::Clock::time_point()> m_now = NameBeingSaid::Clock::now;
+    NameBeingSaid m_nameBeingSaid;
+    char m_typed = 0;  // the key of the press being reacted to, or 0
     int m_shapesSinceClear = 0;  // since the canvas was set up or the window last wiped
     char m_keyGlyph = 0;    // the glyph this press must draw, or 0 for the drawn one
     char m_drawnGlyph = 0;  // the glyph this press drew, or 0 for a box or an ellipse

@@ -36,6 +36,7 @@ bool PlaySoundA(const char* path, void* module, unsigned flags);
 struct SoundClip {
     std::string name;
     std::vector<unsigned char> wav;
+    std::chrono::microseconds length{0};  // how long it plays; zero when not known
 };
 
 // Asks for the clip to play, exactly as PlaySoundA asks for a file: it stops

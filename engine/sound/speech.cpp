@@ -220,6 +220,7 @@ void Publish(State& speech, std::size_t index, const std::vector<std::int16_t>& 
     auto clip = std::make_shared<SoundClip>();
     clip->name = std::string("speech:") + kSpeechNames[index];
     clip->wav = WavFile(samples, rate);
+    clip->length = std::chrono::microseconds(static_cast<long long>(samples.size()) * 1000000 / std::max(rate, 1));
     const std::lock_guard lock(speech.lock);
     speech.clips[index] = std::move(clip);
     if (speech.first == std::chrono::microseconds::zero())

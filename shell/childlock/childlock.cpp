@@ -18,6 +18,7 @@ CChildLock::CChildLock(std::function<void()> onUnlocked, LockTimings timings, Ex
       m_chord(
           std::move(clock), timings.holdMs, [this] { Unlock(); },
           [this](double progress) { m_screens.SetProgress(progress); }),
+      m_wayOutHint(m_chord.Clock(), [this](bool shown) { m_screens.ShowWayOutHint(shown ? WayOutText() : QString()); }),
       m_x11({.target = [this] { return m_screens.PrimaryHandle(); },
              .held =
                  [this](bool first) {
@@ -36,6 +37,7 @@ CChildLock::~CChildLock()
     // Windows about to go report their hiding: nothing is to be taken back.
     m_unlocked = true;
     m_chord.Stop();
+    m_wayOutHint.Stop();
     m_takeBack.Stop();
     m_x11.Shut();
     m_screens.Clear();
@@ -96,6 +98,7 @@ void CChildLock::OnFocusWindowChanged(QWindow* focus)
         m_chord.KeyboardBack();
     } else {
         m_chord.ForgetKeys();
+        m_wayOutHint.ForgetKeys();
         m_takeBack.Soon();
     }
 }
@@ -149,6 +152,7 @@ bool CChildLock::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     bool eaten = false;
+    m_wayOutHint.OnInput(event);
     if (!m_chord.OnInput(event, eaten)) OnWidgetEvent(event);
     m_chord.Settle();
     return eaten;
@@ -165,7 +169,10 @@ void CChildLock::OnWindowEvent(QWindow* window, const QEvent* event)
         return;
     }
     // Unmapped (another desktop, "show desktop"): an X11 grab ends with the mapping.
-    if (m_x11.LoseIfHeldBy(window)) m_chord.ForgetKeys();
+    if (m_x11.LoseIfHeldBy(window)) {
+        m_chord.ForgetKeys();
+        m_wayOutHint.ForgetKeys();
+    }
     m_takeBack.Soon();
 }
 
@@ -187,6 +194,7 @@ void CChildLock::Unlock()
 {
     m_unlocked = true;
     m_chord.Stop();
+    m_wayOutHint.Stop();
     m_x11.Stop();
     m_takeBack.Stop();
     m_screenAndPower.LetScreenGo();

@@ -16,6 +16,7 @@
 #include "startscreen.h"
 #include "takeback.h"
 #include "waylandshortcuts.h"
+#include "wayouthint.h"
 #include "x11hold.h"
 
 #include <QObject>
@@ -63,6 +64,8 @@ public:
 
     // What the chord timer does; public so tests can drive the chord's clock.
     void PollChord() { m_chord.Poll(); }
+    // What the reminder's timer does; public for the same reason.
+    void PollWayOutHint() { m_wayOutHint.Poll(); }
 
     // The way out's keys are still down when the lock ends and would repeat
     // into the window that comes back: until each is let go, its presses are
@@ -95,6 +98,7 @@ private:
     CLockReport m_report;
     CLockScreens m_screens;
     CChordWatch m_chord;
+    CWayOutHint m_wayOutHint;
     CX11Hold m_x11;
     CWaylandShortcuts m_shortcuts;
     CScreenAndPowerKeys m_screenAndPower;

@@ -42,6 +42,7 @@ public:
     void Stop();
     // The keys still down repeat into whatever comes back: eaten until let go.
     void SilenceKeysStillDown(QObject* owner) const;
+    const ExitChord::Clock& Clock() const { return m_clock; }
 
 private:
     // The keys down now, as the display says: the X server's keymap, or on

@@ -42,6 +42,16 @@ unsigned ChordBitOf(HeldKeys::Key key)
 
 }  // namespace
 
+bool ExitChord::IsCtrl(HeldKeys::Key key)
+{
+    return ChordBitOf(key) == kCtrl;
+}
+
+bool ExitChord::IsAlt(HeldKeys::Key key)
+{
+    return ChordBitOf(key) == kAlt;
+}
+
 bool ExitChord::OnlyTheFourDown() const
 {
     const auto& down = m_keys.Down();

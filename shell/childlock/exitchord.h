@@ -45,6 +45,9 @@ public:
     // The keyboard went elsewhere (focus or grab lost): releases may never
     // arrive, so no key counts as down and any hold starts over.
     void ForgetKeys();
+    // Whether a key is one of the Ctrls, or one of the Alts, by the same rule as the chord's.
+    static bool IsCtrl(HeldKeys::Key key);
+    static bool IsAlt(HeldKeys::Key key);
     // The keys down now, as HeldKeys knows them.
     const std::vector<HeldKeys::Key>& KeysDown() const { return m_keys.Down(); }
 

@@ -104,6 +104,12 @@ void CLockScreens::ShowNotice(const QString& text) const
     for (const auto& window : m_windows) window->SetNotice(window.get() == primary ? text : QString());
 }
 
+void CLockScreens::ShowWayOutHint(const QString& text) const
+{
+    const CLockWindow* primary = Primary();
+    for (const auto& window : m_windows) window->SetWayOutHint(window.get() == primary ? text : QString());
+}
+
 void CLockScreens::SetProgress(double fraction) const
 {
     for (const auto& window : m_windows) window->SetProgress(fraction);

@@ -45,6 +45,8 @@ public:
 
     void ShowNotice(const QString& text) const;
     void SetProgress(double fraction) const;
+    // The reminder of the way out, on the primary window only; empty text hides it.
+    void ShowWayOutHint(const QString& text) const;
     // Puts back every window someone hid, moved or took out of full screen;
     // whether any was.
     bool PutBackDisplaced() const;

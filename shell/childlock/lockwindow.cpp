@@ -51,6 +51,7 @@ bool CLockWindow::Create(CWnd* parent)
     }
     m_notice = new OverlayText(widget, OverlayText::Corner::TopCentre);
     m_cornerMark = new OverlayText(widget, OverlayText::Corner::TopRightCorner);
+    m_wayOutHint = new OverlayText(widget, OverlayText::Corner::BottomLeftCorner);
     m_progress = new ProgressMark(widget, ChildLock::tr("Keep holding to leave"));
     return true;
 }
@@ -117,6 +118,17 @@ void CLockWindow::SetCornerMark(const QString& text)
     if (m_cornerMark) m_cornerMark->SetText(text);
 }
 
+void CLockWindow::SetWayOutHint(const QString& text)
+{
+    if (m_wayOutHint) m_wayOutHint->SetText(text);
+}
+
+const QString& CLockWindow::WayOutHint() const
+{
+    static const QString none;
+    return m_wayOutHint ? m_wayOutHint->Text() : none;
+}
+
 void CLockWindow::SetProgress(double fraction)
 {
     if (m_progress) m_progress->SetFraction(fraction);
@@ -126,6 +138,7 @@ void CLockWindow::SetMarkArea(const QRect& area)
 {
     if (m_notice) m_notice->SetArea(area);
     if (m_cornerMark) m_cornerMark->SetArea(area);
+    if (m_wayOutHint) m_wayOutHint->SetArea(area);
     if (m_progress) m_progress->SetArea(area);
 }
 

@@ -59,6 +59,9 @@ public:
     void SetNotice(const QString& text);
     // A small mark in the top-right corner, e.g. that the lock is paused; empty text hides it.
     void SetCornerMark(const QString& text);
+    // The reminder of the way out, in the bottom-left corner; empty text hides it.
+    void SetWayOutHint(const QString& text);
+    const QString& WayOutHint() const;
     // How far the grown-up's chord has got, 0 (hidden) to 1.
     void SetProgress(double fraction);
     // Where in the window the marks above sit, in window pixels: the window's
@@ -82,6 +85,7 @@ private:
     QPointer<QScreen> m_screen;
     OverlayText* m_notice = nullptr;
     OverlayText* m_cornerMark = nullptr;
+    OverlayText* m_wayOutHint = nullptr;
     ProgressMark* m_progress = nullptr;
     std::unique_ptr<CShortcutInhibitor> m_shortcutInhibitor;
     bool m_exposed = false;

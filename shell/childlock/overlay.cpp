@@ -98,9 +98,14 @@ void OverlayText::Place()
     const QRect text = metrics.boundingRect(QRect(0, 0, std::max(area.width() - 2 * margin - 2 * padding, 1), 10000),
                                             Qt::AlignLeft | Qt::TextWordWrap, m_text);
     const QSize size = text.size() + QSize(2 * padding, 2 * padding);
-    const int x = m_corner == Corner::TopCentre ? area.left() + (area.width() - size.width()) / 2
-                                              : area.right() + 1 - size.width() - margin;
-    setGeometry(QRect(QPoint(std::max(x, area.left()), area.top() + margin), size));
+    int x = area.right() + 1 - size.width() - margin;
+    int y = area.top() + margin;
+    if (m_corner == Corner::TopCentre) x = area.left() + (area.width() - size.width()) / 2;
+    if (m_corner == Corner::BottomLeftCorner) {
+        x = area.left() + margin;
+        y = area.bottom() + 1 - size.height() - margin;
+    }
+    setGeometry(QRect(QPoint(std::max(x, area.left()), std::max(y, area.top())), size));
 }
 
 bool OverlayText::eventFilter(QObject* watched, QEvent* event)

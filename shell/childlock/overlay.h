@@ -14,7 +14,7 @@ int MarkTextPixels(int areaHeight);
 class OverlayText : public QWidget {
     Q_OBJECT
 public:
-    enum class Corner { TopCentre, TopRightCorner };
+    enum class Corner { TopCentre, TopRightCorner, BottomLeftCorner };
     OverlayText(QWidget* parent, Corner corner);
 
     // Empty text hides the mark.

@@ -70,11 +70,16 @@ QStringList DesktopKeyboardLines(const LockFacts& facts)
 
 }  // namespace
 
+QString WayOutText()
+{
+    return ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.")
+        .arg(ExitChord::kHoldMs / 1000);
+}
+
 QString StartScreenText(const LockFacts& facts)
 {
     QStringList lines;
-    lines << ChildLock::tr("Child lock is on. To leave, hold Ctrl+Alt+Shift+P for %1 seconds.")
-                 .arg(ExitChord::kHoldMs / 1000);
+    lines << WayOutText();
     lines << (facts.ownSession ? OwnSessionKeyboardLines() : DesktopKeyboardLines(facts));
     if (facts.powerKeysClosed)
         lines << ChildLock::tr("The power and sleep keys are closed.");

@@ -33,6 +33,9 @@ inline constexpr auto kOwnSessionDesktop = "Tapstorm-Kiosk";
 // The facts that follow from the environment alone.
 LockFacts FactsOfThisSession();
 
+// How to leave the lock, as one sentence.
+QString WayOutText();
+
 // The start screen's text: the way out first, then one line per open door.
 QString StartScreenText(const LockFacts& facts);
 

@@ -248,6 +248,51 @@ TEST_F(PlayOptionsTest, SpeechHandsTheMixerTheDrawnGlyphsNameAndBoxesAFile)
     EXPECT_EQ(sink.requests, std::vector<std::string>{"speech:K"});
 }
 
+TEST_F(PlayOptionsTest, AHeldKeyLetsItsNameFinishWhileAnyOtherKeySpeaksAtOnce)
+{
+    using namespace std::chrono_literals;
+    const auto lengthA = SuiteSpeech()->SpokenName('A')->length;
+    const auto lengthB = SuiteSpeech()->SpokenName('B')->length;
+    ASSERT_GT(lengthA, 100ms);
+    ASSERT_GT(lengthB, 100ms);
+    const struct {
+        char key;
+        std::chrono::microseconds after;  // since the press before
+        const char* heard;                // "" for nothing
+    } steps[] = {
+        {'a', 0us, "speech:A"},
+        {'a', 40ms, ""},  // the held key's repeats while A is said
+        {'a', 40ms, ""},
+        {'A', 0us, "speech:A"},  // another key, though the same name
+        {'b', 0us, "speech:B"},  // another key cuts A at once
+        {'b', lengthB - 1us, ""},
+        {'b', 1us, "speech:B"},  // B has just ended
+        {'a', lengthA * 2, "speech:A"},
+        {'a', lengthA, "speech:A"},
+    };
+    RecordingSink sink;
+    NameBeingSaid::Clock::time_point now{};
+    CTestPlayView view(320, 240);
+    view.SetClock([&now] { return now; });
+    view.SetPlayOptions({.showKey = true, .speak = true});
+    CTestPlayView silent(320, 240);
+    silent.SetPlayOptions({.showKey = true, .sound = false});
+    constexpr std::int32_t kSeed = 77;
+    SeedRandom(kSeed);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(1, step.key) + " then " + std::to_string(step.after.count()) + " us");
+        now += step.after;
+        sink.requests.clear();
+        view.ReactToPress(step.key);
+        EXPECT_EQ(sink.requests, *step.heard ? std::vector<std::string>{step.heard} : std::vector<std::string>{});
+    }
+    const std::int32_t after = g_seed;
+    SeedRandom(kSeed);
+    for (const auto& step : steps) silent.ReactToPress(step.key);
+    EXPECT_EQ(g_seed, after);
+    EXPECT_TRUE(view.Image() == silent.Image());
+}
+
 TEST_F(PlayOptionsTest, BeforeTheClipsAreReadyAGlyphPressPlaysARandomSound)
 {
     const Speech notStarted;  // no clip exists until speech is started

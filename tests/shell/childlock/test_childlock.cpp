@@ -111,6 +111,48 @@ TEST_F(ChildLock, FromTheMenuCoversTheScreenAndTheChordBringsTheFrameBack)
     EXPECT_TRUE(Frame()->IsCommandEnabled(ID_FILE_CHILD_LOCK));
 }
 
+TEST_F(ChildLock, CtrlAndAltHeldForASecondRemindOfTheWayOutUntilLetGo)
+{
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_CHILD_LOCK);
+    ASSERT_NE(Lock(), nullptr);
+    const auto hint = [this] { return LockWindow()->WayOutHint(); };
+    const auto wait = [this](int ms) {
+        for (int t = 0; t < ms; t += 100) {
+            g_now += 100;
+            Lock()->PollWayOutHint();
+        }
+    };
+    const std::int32_t before = g_seed;
+    Key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    Key(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_NE(g_seed, before) << "the keys still draw";
+    wait(900);
+    EXPECT_TRUE(hint().isEmpty()) << "held under a second";
+    Key(QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    wait(200);
+    EXPECT_TRUE(hint().isEmpty());
+
+    Key(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    wait(1000);
+    EXPECT_EQ(hint(), WayOutText());
+    Key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);  // another key changes nothing
+    wait(100);
+    EXPECT_EQ(hint(), WayOutText());
+    Key(QEvent::KeyRelease, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    Key(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::AltModifier);
+    wait(100);
+    EXPECT_TRUE(hint().isEmpty()) << "Ctrl let go";
+
+    // Held on, the reminder goes by itself.
+    Key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier | Qt::AltModifier);
+    wait(1000);
+    EXPECT_EQ(hint(), WayOutText());
+    wait(int(CWayOutHint::kForMs));
+    EXPECT_TRUE(hint().isEmpty());
+    ASSERT_NE(Lock(), nullptr);
+}
+
 // A key event as the window system delivers it: at the top-level window.
 void SendToWindow(QWidget* widget, QEvent::Type type, int key, bool autoRepeat = false)
 {

@@ -34,8 +34,8 @@ TEST_F(OwnSession, OneWindowForTheWholeLayoutInsteadOfOnePerScreen)
     qputenv("XDG_CURRENT_DESKTOP", saved);
 }
 
-// The one window spans both screens: the start note, the bar and the corner
-// mark each keep to the first screen, in text a parent reads from a metre.
+// The one window spans both screens: the start note, the bar, the corner
+// mark and the reminder of the way out each keep to the first screen, in text a parent reads from a metre.
 TEST_F(OwnSession, MarksKeepToTheFirstScreenInReadableText)
 {
     const QByteArray saved = qgetenv("XDG_CURRENT_DESKTOP");
@@ -47,9 +47,10 @@ TEST_F(OwnSession, MarksKeepToTheFirstScreenInReadableText)
     window->Widget()->setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
     window->SetCornerMark(QStringLiteral("Lock paused"));
     window->SetProgress(0.5);
+    window->SetWayOutHint(QStringLiteral("To leave, hold the keys"));
     const QRect firstScreen = QGuiApplication::primaryScreen()->geometry();
     const QList<QWidget*> marks = window->Widget()->findChildren<QWidget*>();
-    ASSERT_EQ(marks.size(), 3);
+    ASSERT_EQ(marks.size(), 4);
     for (const QWidget* mark : marks) {
         SCOPED_TRACE(mark->metaObject()->className());
         EXPECT_TRUE(mark->isVisible());
