@@ -32,6 +32,13 @@ constexpr MenuItemResource kVolumeItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Loud"), ID_OPTIONS_VOLUME_LOUD, false},
 };
 
+constexpr MenuItemResource kPlayTimeItems[] = {
+    {QT_TRANSLATE_NOOP("Menu", "&No Limit"), ID_OPTIONS_PLAY_TIME_NONE, false},
+    {QT_TRANSLATE_NOOP("Menu", "&10 Minutes"), ID_OPTIONS_PLAY_TIME_10, false},
+    {QT_TRANSLATE_NOOP("Menu", "&20 Minutes"), ID_OPTIONS_PLAY_TIME_20, false},
+    {QT_TRANSLATE_NOOP("Menu", "&30 Minutes"), ID_OPTIONS_PLAY_TIME_30, false},
+};
+
 // Each item shows a check mark while its option is on.
 constexpr MenuItemResource kOptionsItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "Show the &Key Pressed"), ID_OPTIONS_SHOW_KEY, false},
@@ -41,6 +48,7 @@ constexpr MenuItemResource kOptionsItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Clear the Screen Every 30 Shapes"), ID_OPTIONS_CLEAR, false},
     {QT_TRANSLATE_NOOP("Menu", "&Bold Colours and Shapes"), ID_OPTIONS_BOLD, false},
     {QT_TRANSLATE_NOOP("Menu", "&Volume"), 0, false, kVolumeItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Play Time"), 0, false, kPlayTimeItems},
 };
 
 constexpr MenuItemResource kHelpItems[] = {

@@ -62,6 +62,11 @@ inline constexpr int ID_OPTIONS_BOLD = 32810;
 inline constexpr int ID_OPTIONS_VOLUME_QUIET = 32820;
 inline constexpr int ID_OPTIONS_VOLUME_NORMAL = 32821;
 inline constexpr int ID_OPTIONS_VOLUME_LOUD = 32822;
+// The Play Time submenu's items, likewise.
+inline constexpr int ID_OPTIONS_PLAY_TIME_NONE = 32830;
+inline constexpr int ID_OPTIONS_PLAY_TIME_10 = 32831;
+inline constexpr int ID_OPTIONS_PLAY_TIME_20 = 32832;
+inline constexpr int ID_OPTIONS_PLAY_TIME_30 = 32833;
 
 // ---- String numbers ------------------------------------------------------------
 // 128 is IDR_MAINFRAME, the document template string. The others follow the

@@ -24,6 +24,17 @@ static_assert(kVolumes[kVolumeQuiet].command == ID_OPTIONS_VOLUME_QUIET &&
               kVolumes[kVolumeNormal].command == ID_OPTIONS_VOLUME_NORMAL &&
               kVolumes[kVolumeLoud].command == ID_OPTIONS_VOLUME_LOUD);
 
+constexpr OptionChoice kPlayTimes[] = {
+    {ID_OPTIONS_PLAY_TIME_NONE, "none", nullptr},
+    {ID_OPTIONS_PLAY_TIME_10, "10", [] { return ChildLock::tr("Play Time of 10 Minutes"); }},
+    {ID_OPTIONS_PLAY_TIME_20, "20", [] { return ChildLock::tr("Play Time of 20 Minutes"); }},
+    {ID_OPTIONS_PLAY_TIME_30, "30", [] { return ChildLock::tr("Play Time of 30 Minutes"); }},
+};
+static_assert(std::size(kPlayTimes) == std::size(kPlayTimeMinutes) &&
+              kPlayTimes[kPlayTime10].command == ID_OPTIONS_PLAY_TIME_10 &&
+              kPlayTimes[kPlayTime20].command == ID_OPTIONS_PLAY_TIME_20 &&
+              kPlayTimes[kPlayTime30].command == ID_OPTIONS_PLAY_TIME_30);
+
 constexpr OptionRow kRows[] = {
     {.command = ID_OPTIONS_SHOW_KEY, .entry = "ShowKey", .switchName = "--show-key", .flag = &PlayOptions::showKey,
      .help = [] { return CommandLine::tr("a letter or digit key draws its own character"); },
@@ -50,6 +61,13 @@ constexpr OptionRow kRows[] = {
     {.command = ID_OPTIONS_VOLUME_LOUD, .entry = "Volume", .switchName = "--volume", .choice = &PlayOptions::volume,
      .choices = kVolumes, .defaultChoice = kVolumeNormal,
      .help = [] { return CommandLine::tr("how loud every sound plays: quiet, normal (as always) or loud"); },
+     .note = nullptr},
+    {.command = ID_OPTIONS_PLAY_TIME_20, .entry = "PlayTime", .switchName = "--play-time",
+     .choice = &PlayOptions::playTime, .choices = kPlayTimes, .defaultChoice = kPlayTimeNone,
+     .help = [] {
+         return CommandLine::tr("end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; "
+                                "none (as always) never ends it");
+     },
      .note = nullptr},
 };
 

@@ -125,9 +125,11 @@ static_assert(static_cast<int>(SoundVolume::Quiet) == kVolumeQuiet &&
 void CTapstormApp::ApplyOptions()
 {
     SetSoundVolume(static_cast<SoundVolume>(m_options.volume));
+    m_playTime.SetLimit(std::chrono::minutes(kPlayTimeMinutes[m_options.playTime]), PlayTime::Clock::now());
     if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr) {
         view->ApplyPlayOptions(m_options);
         view->SetSpeech(&m_speech);
+        view->SetPlayTime(&m_playTime);
     }
     if (m_options.speak && m_options.sound) m_speech.Start(QLocale().uiLanguages());
 }
@@ -137,7 +139,7 @@ void CTapstormApp::StartChildLock(bool exitAtEnd)
     if (m_childLock || !m_pMainWnd) return;
     m_childLock = std::make_unique<CChildLock>([this, exitAtEnd] { OnChildLockEnded(exitAtEnd); },
                                                LockTimingsFromEnvironment(), m_childLockClock);
-    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options, SafeMode()));
+    m_childLock->SetPlayOptions(m_options, OptionsNote(m_options, SafeMode()), &m_speech, &m_playTime);
     m_childLock->SetWatcherLink(m_watcher.get());
     m_pMainWnd->ShowWindow(SW_HIDE);
     m_childLock->Start();

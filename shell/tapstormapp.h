@@ -7,6 +7,7 @@
 #include "audiooutput.h"
 #include "exitchord.h"
 #include "playoptions.h"
+#include "playtime.h"
 #include "speech.h"
 #include "tapstormcommandline.h"
 #include "winapp.h"
@@ -78,4 +79,5 @@ private:
     // posts to still exists, and at the latest with the application object.
     AudioOutput m_audio;
     Speech m_speech;
+    PlayTime m_playTime;
 };

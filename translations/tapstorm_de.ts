@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Laute Klänge</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Spielzeit von 10 Minuten</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Spielzeit von 20 Minuten</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Spielzeit von 30 Minuten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +332,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>wie laut alle Klänge spielen: quiet (leise), normal (wie immer) oder loud (laut)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>das Spiel nach 10, 20 oder 30 Minuten beenden: der Bildschirm verblasst und ein sanfter Ton erklingt; none (wie immer) beendet es nie</translation>
     </message>
 </context>
 <context>
@@ -446,6 +462,26 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>&amp;Volume</source>
         <translation>L&amp;autstärke</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Keine Grenze</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>&amp;Spielzeit</translation>
     </message>
 </context>
 <context>

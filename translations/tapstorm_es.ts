@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Sonidos altos</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Tiempo de juego de 10 minutos</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Tiempo de juego de 20 minutos</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Tiempo de juego de 30 minutos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +331,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>el volumen de todos los sonidos: quiet (bajo), normal (como siempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>terminar el juego tras 10, 20 o 30 minutos: la pantalla se desvanece y suena un tono suave; none (como siempre) nunca lo termina</translation>
     </message>
 </context>
 <context>
@@ -445,6 +461,26 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Sin límite</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>Tiempo de &amp;juego</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Sons forts</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Temps de jeu de 10 minutes</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Temps de jeu de 20 minutes</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Temps de jeu de 30 minutes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +331,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>le volume de tous les sons&#xa0;: quiet (doux), normal (comme toujours) ou loud (fort)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>arrêter le jeu après 10, 20 ou 30 minutes : l’écran s’estompe et un son doux retentit ; none (comme toujours) ne l’arrête jamais</translation>
     </message>
 </context>
 <context>
@@ -445,6 +461,26 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Sans limite</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>Te&amp;mps de jeu</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Suoni alti</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Tempo di gioco di 10 minuti</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Tempo di gioco di 20 minuti</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Tempo di gioco di 30 minuti</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +332,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>il volume di tutti i suoni: quiet (basso), normal (come sempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>termina il gioco dopo 10, 20 o 30 minuti: lo schermo sfuma e suona un tono dolce; none (come sempre) non lo termina mai</translation>
     </message>
 </context>
 <context>
@@ -446,6 +462,26 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Nessun limite</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>Tempo di &amp;gioco</translation>
     </message>
 </context>
 <context>

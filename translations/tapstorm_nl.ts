@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Harde geluiden</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Speeltijd van 10 minuten</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Speeltijd van 20 minuten</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Speeltijd van 30 minuten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +332,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>hoe hard alle geluiden klinken: quiet (zacht), normal (zoals altijd) of loud (hard)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>het spel na 10, 20 of 30 minuten beëindigen: het scherm vervaagt en er klinkt een zachte toon; none (zoals altijd) beëindigt het nooit</translation>
     </message>
 </context>
 <context>
@@ -446,6 +462,26 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Geen limiet</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>&amp;Speeltijd</translation>
     </message>
 </context>
 <context>

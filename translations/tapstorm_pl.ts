@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Głośne dźwięki</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Czas zabawy: 10 minut</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Czas zabawy: 20 minut</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Czas zabawy: 30 minut</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +332,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>głośność wszystkich dźwięków: quiet (cicho), normal (jak zawsze) lub loud (głośno)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>kończy zabawę po 10, 20 lub 30 minutach: ekran powoli blednie i rozlega się cichy dźwięk; none (jak zawsze) nigdy jej nie kończy</translation>
     </message>
 </context>
 <context>
@@ -446,6 +462,26 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Bez limitu</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 minut</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 minut</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minut</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>Czas &amp;zabawy</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,18 @@
         <source>Loud Sounds</source>
         <translation>Sons altos</translation>
     </message>
+    <message>
+        <source>Play Time of 10 Minutes</source>
+        <translation>Tempo de brincadeira de 10 minutos</translation>
+    </message>
+    <message>
+        <source>Play Time of 20 Minutes</source>
+        <translation>Tempo de brincadeira de 20 minutos</translation>
+    </message>
+    <message>
+        <source>Play Time of 30 Minutes</source>
+        <translation>Tempo de brincadeira de 30 minutos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +331,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>o volume de todos os sons: quiet (baixo), normal (como sempre) ou loud (alto)</translation>
+    </message>
+    <message>
+        <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
+        <translation>encerrar a brincadeira após 10, 20 ou 30 minutos: a tela esmaece e soa um tom suave; none (como sempre) nunca a encerra</translation>
     </message>
 </context>
 <context>
@@ -445,6 +461,26 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;No Limit</source>
+        <translation>&amp;Sem limite</translation>
+    </message>
+    <message>
+        <source>&amp;10 Minutes</source>
+        <translation>&amp;10 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;20 Minutes</source>
+        <translation>&amp;20 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Play Time</source>
+        <translation>Tempo de &amp;brincadeira</translation>
     </message>
 </context>
 <context>

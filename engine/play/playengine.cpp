@@ -2,6 +2,7 @@
 #include "playengine.h"
 
 #include "boldshapes.h"
+#include "endtone.h"
 #include "random.h"
 #include "soundcatalogue.h"
 #include "speech.h"
@@ -89,8 +90,35 @@ void CPlayEngine::ReactToPress()
     ReactToPress(0);
 }
 
+bool CPlayEngine::CheckPlayTime()
+{
+    if (!m_playTime) return false;
+    const bool endsNow = m_playTime->EndsNow(m_now());
+    if (!m_playTime->IsOver()) {
+        if (m_fadingAway) StopFadingAway();
+        m_fadingAway = false;
+        return false;
+    }
+    if (!m_fadingAway) {
+        FadeAway(kPlayTimeFade);
+        m_fadingAway = true;
+        m_nameBeingSaid.Cut();
+    }
+    if (endsNow && m_options.sound) PlaySoundClip(EndTone());
+    return true;
+}
+
+void CPlayEngine::FadeAway(std::chrono::milliseconds)
+{
+}
+
+void CPlayEngine::StopFadingAway()
+{
+}
+
 void CPlayEngine::ReactToPress(char typed)
 {
+    if (CheckPlayTime()) return;
     m_typed = typed;
     m_keyGlyph = m_options.showKey ? GlyphOfTyped(typed) : 0;
     m_drawnGlyph = 0;

@@ -7,7 +7,9 @@
 #include "drawingcontext.h"
 #include "namebeingsaid.h"
 #include "playoptions.h"
+#include "playtime.h"
 
+#include <chrono>
 #include <functional>
 
 class CWindowSurface;
@@ -55,8 +57,26 @@ public:
     // Where a glyph press finds its spoken name; without one (nullptr) it plays a random sound.
     // The speech belongs to the caller and must outlive the engine's use of it.
     void SetSpeech(const Speech* speech) { m_speech = speech; }
-    // The clock that tells whether a spoken name is still playing; for tests.
+    // The program's play time, whose limit the caller sets; without one
+    // (nullptr) play never ends. It belongs to the caller, as the speech does.
+    void SetPlayTime(PlayTime* playTime) { m_playTime = playTime; }
+    // The clock that tells whether a spoken name is still playing and whether play time is up; for tests.
     void SetClock(std::function<NameBeingSaid::Clock::time_point()> now) { m_now = std::move(now); }
+
+    // Whether play time is over. Once it is, the window fades away and
+    // presses draw and sound nothing; the one window that sees it run out
+    // plays the end tone (unless sounds are off). Presses check it; with a
+    // limit set, the window checks it on a timer too, so the end comes
+    // without a press. When a parent sets another limit, play starts again.
+    bool CheckPlayTime();
+    // How often the window checks, while a limit is set.
+    static constexpr std::chrono::milliseconds kPlayTimeCheck{1000};
+    // How long the window takes to fade away when play time is over.
+    static constexpr std::chrono::seconds kPlayTimeFade{60};
+
+    // Fades the whole window to its background over `over`, from now on; StopFadingAway ends that.
+    void FadeAway(std::chrono::milliseconds over);
+    void StopFadingAway();
 
     // Draws one shape of the given kind straight onto target, after filling the
     // client area black when clearFirst. A value outside the enumeration draws nothing.
@@ -111,6 +131,8 @@ private:
     const Speech* m_speech = nullptr;
     std::function<NameBeingSaid::Clock::time_point()> m_now = NameBeingSaid::Clock::now;
     NameBeingSaid m_nameBeingSaid;
+    PlayTime* m_playTime = nullptr;
+    bool m_fadingAway = false;  // since play time was seen over
     char m_typed = 0;  // the key of the press being reacted to, or 0
     int m_shapesSinceClear = 0;  // since the canvas was set up or the window last wiped
     char m_keyGlyph = 0;    // the glyph this press must draw, or 0 for the drawn one

@@ -10,6 +10,14 @@ inline constexpr int kVolumeQuiet = 0;
 inline constexpr int kVolumeNormal = 1;
 inline constexpr int kVolumeLoud = 2;
 
+// How long play lasts (PlayOptions::playTime), as places in kPlayTimeMinutes;
+// no limit is the toy as it always was.
+inline constexpr int kPlayTimeNone = 0;
+inline constexpr int kPlayTime10 = 1;
+inline constexpr int kPlayTime20 = 2;
+inline constexpr int kPlayTime30 = 3;
+inline constexpr int kPlayTimeMinutes[] = {0, 10, 20, 30};
+
 struct PlayOptions {
     // A key typing A-Z or 0-9 always draws that character as its glyph.
     bool showKey = false;
@@ -28,6 +36,10 @@ struct PlayOptions {
     bool bold = false;
     // One of the kVolume values above.
     int volume = kVolumeNormal;
+    // One of the kPlayTime places above. When that many minutes have passed
+    // since the limit was set, presses stop drawing and sounding, a soft tone
+    // plays and the window fades to its background over a minute.
+    int playTime = kPlayTimeNone;
 
     friend bool operator==(const PlayOptions&, const PlayOptions&) = default;
 };

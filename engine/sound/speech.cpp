@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech.h"
 
-#include "byteorder.h"
 #include "report.h"
 #include "speechoutput.h"
 #include "speechprotocol.h"
@@ -37,8 +36,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint16_t kPcm = 1;
-
 }  // namespace
 
 struct Speech::State {
@@ -65,16 +62,6 @@ int ClipIndexOf(char glyph)
 {
     const char* found = glyph ? std::strchr(kSpeechNames, glyph) : nullptr;
     return found ? static_cast<int>(found - kSpeechNames) : -1;
-}
-
-// A RIFF WAV file around 16-bit mono samples.
-std::vector<unsigned char> WavFile(const std::vector<std::int16_t>& samples, int rate)
-{
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string wav = WavHeader({kPcm, 1, static_cast<std::uint32_t>(rate), 2, 16}, dataBytes);
-    wav.reserve(wav.size() + dataBytes);
-    for (const std::int16_t sample : samples) PutLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
-    return std::vector<unsigned char>(wav.begin(), wav.end());
 }
 
 // tapstorm-speech as installed beside the running program: the build places

@@ -25,3 +25,13 @@ std::string WavHeader(const WavLayout& layout, std::uint32_t dataBytes)
     PutLittleEndian(header, dataBytes, 4);
     return header;
 }
+
+std::vector<unsigned char> WavFile(const std::vector<std::int16_t>& samples, int rate)
+{
+    constexpr std::uint16_t kPcm = 1;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string wav = WavHeader({kPcm, 1, static_cast<std::uint32_t>(rate), 2, 16}, dataBytes);
+    wav.reserve(wav.size() + dataBytes);
+    for (const std::int16_t sample : samples) PutLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
+    return std::vector<unsigned char>(wav.begin(), wav.end());
+}

@@ -45,9 +45,10 @@ CChildLock::~CChildLock()
     m_screenAndPower.LetPowerKeysGo();
 }
 
-void CChildLock::SetPlayOptions(const PlayOptions& options, const QString& note)
+void CChildLock::SetPlayOptions(const PlayOptions& options, const QString& note, const Speech* speech,
+                                PlayTime* playTime)
 {
-    m_screens.SetPlayOptions(options);
+    m_screens.SetPlayOptions(options, speech, playTime);
     m_optionsNote = note;
 }
 

@@ -26,6 +26,8 @@
 #include <vector>
 
 class CLockWindow;
+class PlayTime;
+class Speech;
 class CWatcherLink;
 class QWindow;
 
@@ -41,8 +43,10 @@ public:
     ~CChildLock() override;
 
     // The options every lock window follows, fixed for the lock's life;
-    // `note` (what is on) joins the start screen. Call before Start.
-    void SetPlayOptions(const PlayOptions& options, const QString& note);
+    // `note` (what is on) joins the start screen. The spoken names and the
+    // play time are the program's, shared with its play view. Call before Start.
+    void SetPlayOptions(const PlayOptions& options, const QString& note, const Speech* speech = nullptr,
+                        PlayTime* playTime = nullptr);
 
     // The link to the watcher of a locked run (supervisor.h), or nullptr; call
     // before Start. The lock then tells the watcher when it holds, takes over

@@ -57,6 +57,8 @@ void CLockScreens::Add(QScreen* screen)
     if (m_ownSession && screen->virtualSize() != screen->size())
         window->SetMarkArea(screen->geometry().translated(-screen->virtualGeometry().topLeft()));
     window->ApplyPlayOptions(m_options);
+    window->SetSpeech(m_speech);
+    window->SetPlayTime(m_playTime);
     QWidget* widget = window->Widget();
     widget->installEventFilter(m_watcher);
     widget->windowHandle()->installEventFilter(m_watcher);

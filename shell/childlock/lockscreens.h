@@ -14,8 +14,10 @@
 #include <vector>
 
 class CLockWindow;
+class PlayTime;
 class QScreen;
 class QWindow;
+class Speech;
 
 class CLockScreens : public QObject {
 public:
@@ -26,8 +28,14 @@ public:
     CLockScreens(QObject* watcher, std::function<void(CLockWindow&)> added, std::function<void()> removed);
     ~CLockScreens() override;
 
-    // The options every lock window follows; call before Cover.
-    void SetPlayOptions(const PlayOptions& options) { m_options = options; }
+    // The options every lock window follows, with the program's spoken names
+    // and play time (either may be nullptr); call before Cover.
+    void SetPlayOptions(const PlayOptions& options, const Speech* speech, PlayTime* playTime)
+    {
+        m_options = options;
+        m_speech = speech;
+        m_playTime = playTime;
+    }
     // Covers every screen now and whichever comes later.
     void Cover(bool ownSession);
     // No window is made anew for the own session's layout from now on.
@@ -61,6 +69,8 @@ private:
     std::function<void(CLockWindow&)> m_added;
     std::function<void()> m_removed;
     PlayOptions m_options;
+    const Speech* m_speech = nullptr;
+    PlayTime* m_playTime = nullptr;
     Windows m_windows;
     bool m_ownSession = false;
     bool m_stopped = false;

@@ -65,6 +65,11 @@ TEST(MainMenu, HasTheExactItemsAndCommands)
         {"&Volume", "&Quiet", 32820, false},
         {"&Volume", "&Normal", 32821, false},
         {"&Volume", "&Loud", 32822, false},
+        {"&Options", "&Play Time", 0, false},
+        {"&Play Time", "&No Limit", 32830, false},
+        {"&Play Time", "&10 Minutes", 32831, false},
+        {"&Play Time", "&20 Minutes", 32832, false},
+        {"&Play Time", "&30 Minutes", 32833, false},
         {"&Help", "&About Tapstorm...", 57664, false},
     };
     EXPECT_EQ(Flatten(LoadMenuResource(128)), expected);

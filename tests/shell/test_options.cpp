@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -100,8 +101,24 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
         {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, false},
         {"&Bold Colours and Shapes", ID_OPTIONS_BOLD, false},
     };
+    using Item = std::remove_cvref_t<decltype(expected[0])>;
+    const Item volumes[] = {
+        {"&Quiet", ID_OPTIONS_VOLUME_QUIET, false},
+        {"&Normal", ID_OPTIONS_VOLUME_NORMAL, true},
+        {"&Loud", ID_OPTIONS_VOLUME_LOUD, false},
+    };
+    const Item playTimes[] = {
+        {"&No Limit", ID_OPTIONS_PLAY_TIME_NONE, true},
+        {"&10 Minutes", ID_OPTIONS_PLAY_TIME_10, false},
+        {"&20 Minutes", ID_OPTIONS_PLAY_TIME_20, false},
+        {"&30 Minutes", ID_OPTIONS_PLAY_TIME_30, false},
+    };
+    const struct {
+        const char* text;
+        std::span<const Item> items;
+    } submenus[] = {{"&Volume", volumes}, {"&Play Time", playTimes}};
     const QList<QAction*> items = OptionsMenu()->actions();
-    ASSERT_EQ(items.size(), std::ssize(expected) + 1);
+    ASSERT_EQ(items.size(), std::ssize(expected) + std::ssize(submenus));
     const auto expectItem = [](const QAction* item, const auto& expected) {
         SCOPED_TRACE(expected.text);
         EXPECT_EQ(item->text(), expected.text);
@@ -112,21 +129,18 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
     };
     for (int i = 0; i < std::ssize(expected); ++i) expectItem(items[i], expected[i]);
 
-    // The volume: a submenu of radio items, one checked.
-    const QAction* volume = items.back();
-    EXPECT_EQ(volume->text(), "&Volume");
-    ASSERT_NE(volume->menu(), nullptr);
-    const QList<QAction*> volumes = volume->menu()->actions();
-    const std::remove_cvref_t<decltype(expected[0])> expectedVolumes[] = {
-        {"&Quiet", ID_OPTIONS_VOLUME_QUIET, false},
-        {"&Normal", ID_OPTIONS_VOLUME_NORMAL, true},
-        {"&Loud", ID_OPTIONS_VOLUME_LOUD, false},
-    };
-    ASSERT_EQ(volumes.size(), std::ssize(expectedVolumes));
-    for (int i = 0; i < volumes.size(); ++i) {
-        expectItem(volumes[i], expectedVolumes[i]);
-        ASSERT_NE(volumes[i]->actionGroup(), nullptr);
-        EXPECT_TRUE(volumes[i]->actionGroup()->isExclusive());
+    // The choices: submenus of radio items, one checked.
+    for (std::size_t s = 0; s < std::size(submenus); ++s) {
+        const QAction* submenu = items[std::ssize(expected) + static_cast<qsizetype>(s)];
+        EXPECT_EQ(submenu->text(), submenus[s].text);
+        ASSERT_NE(submenu->menu(), nullptr);
+        const QList<QAction*> choices = submenu->menu()->actions();
+        ASSERT_EQ(choices.size(), std::ssize(submenus[s].items));
+        for (int i = 0; i < choices.size(); ++i) {
+            expectItem(choices[i], submenus[s].items[static_cast<std::size_t>(i)]);
+            ASSERT_NE(choices[i]->actionGroup(), nullptr);
+            EXPECT_TRUE(choices[i]->actionGroup()->isExclusive());
+        }
     }
     EXPECT_EQ(app->Options(), PlayOptions{});
 }
