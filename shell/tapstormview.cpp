@@ -19,6 +19,7 @@ const CMessageMap* CTapstormView::GetThisMessageMap()
         OnMessageEntry(WM_KEYDOWN, &CTapstormView::OnPress),
         OnMessageEntry(WM_MOUSEMOVE, &CTapstormView::OnMouseMove),
         OnMessageEntry(WM_MOUSELEAVE, &CTapstormView::OnMouseLeave),
+        OnMessageEntry(WM_TIMER, &CTapstormView::OnTimer),
     };
     static const CMessageMap map{&CView::GetThisMessageMap, entries};
     return &map;
@@ -53,6 +54,7 @@ void CTapstormView::OnDraw(CDC* dc)
 void CTapstormView::ApplyPlayOptions(const PlayOptions& options)
 {
     SetPlayOptions(options);
+    TimePlay(*this, options);
     if (Widget()) Widget()->setMouseTracking(options.drawOnMove);
     m_travel.Reset();
 }
@@ -84,5 +86,11 @@ void CTapstormView::OnMouseMove()
 void CTapstormView::OnMouseLeave()
 {
     m_travel.Reset();
+    Default();
+}
+
+void CTapstormView::OnTimer()
+{
+    if (CurrentTimer() == kPlayTimeTimer) CheckPlayTime();
     Default();
 }

@@ -32,6 +32,7 @@ protected:
     void OnPress();
     void OnMouseMove();
     void OnMouseLeave();
+    void OnTimer();
 
 private:
     CMouseTravel m_travel;

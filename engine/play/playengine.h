@@ -57,6 +57,7 @@ public:
     // Where a glyph press finds its spoken name; without one (nullptr) it plays a random sound.
     // The speech belongs to the caller and must outlive the engine's use of it.
     void SetSpeech(const Speech* speech) { m_speech = speech; }
+    const Speech* GetSpeech() const { return m_speech; }
     // The program's play time, whose limit the caller sets; without one
     // (nullptr) play never ends. It belongs to the caller, as the speech does.
     void SetPlayTime(PlayTime* playTime) { m_playTime = playTime; }
@@ -69,8 +70,18 @@ public:
     // limit set, the window checks it on a timer too, so the end comes
     // without a press. When a parent sets another limit, play starts again.
     bool CheckPlayTime();
-    // How often the window checks, while a limit is set.
+    // How often the window checks, while a limit is set, and its timer's id.
     static constexpr std::chrono::milliseconds kPlayTimeCheck{1000};
+    static constexpr unsigned kPlayTimeTimer = 1;
+    // Starts or stops the window's checks as `options` set a limit or none.
+    template <class Window>
+    static void TimePlay(Window& window, const PlayOptions& options)
+    {
+        if (options.playTime != kPlayTimeNone)
+            window.SetTimer(kPlayTimeTimer, static_cast<unsigned>(kPlayTimeCheck.count()));
+        else
+            window.KillTimer(kPlayTimeTimer);
+    }
     // How long the window takes to fade away when play time is over.
     static constexpr std::chrono::seconds kPlayTimeFade{60};
 

@@ -26,6 +26,7 @@ const CMessageMap* CLockWindow::GetThisMessageMap()
         OnMessageEntry(WM_SYSKEYDOWN, &CLockWindow::OnPress),
         OnMessageEntry(WM_MOUSEMOVE, &CLockWindow::OnMouseMove),
         OnMessageEntry(WM_MOUSELEAVE, &CLockWindow::OnMouseLeave),
+        OnMessageEntry(WM_TIMER, &CLockWindow::OnTimer),
         OnMessageEntry(WM_CLOSE, &CLockWindow::OnClose),
     };
     static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
@@ -151,6 +152,7 @@ void CLockWindow::OnPaint()
 void CLockWindow::ApplyPlayOptions(const PlayOptions& options)
 {
     SetPlayOptions(options);
+    TimePlay(*this, options);
     if (Widget()) Widget()->setMouseTracking(options.drawOnMove);
     m_travel.Reset();
 }
@@ -182,4 +184,10 @@ void CLockWindow::OnMouseLeave()
 void CLockWindow::OnClose()
 {
     CurrentEvent()->ignore();
+}
+
+void CLockWindow::OnTimer()
+{
+    if (CurrentTimer() == kPlayTimeTimer) CheckPlayTime();
+    Default();
 }

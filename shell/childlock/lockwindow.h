@@ -78,6 +78,7 @@ protected:
     void OnPress();
     void OnMouseMove();
     void OnMouseLeave();
+    void OnTimer();
     void OnClose();
 
 private:

@@ -4,6 +4,7 @@
 // layouts with Show the Key, mouse travel, and the child lock.
 
 #include "appfixture.h"
+#include "audiooutput.h"
 #include "childlock.h"
 #include "lockwindow.h"
 #include "options.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -420,6 +422,40 @@ TEST_F(Options, TheChildLockKeepsTheOptionsItStartedWithAndSaysWhichAreOn)
     reference.ReactToPress(0);
     reference.ReactToPress(0);
     EXPECT_TRUE(window->Surface()->Image() == reference.m_surface.Image()) << "the K, then two shapes of travel";
+}
+
+// One count for the whole program: the lock's window ends play by its timer,
+// without a press, and the play view behind it is over too; the tone plays once.
+TEST_F(Options, PlayTimeEndsInTheLockByItsTimerAndForTheWholeProgram)
+{
+    std::vector<std::string> played;
+    SetSoundSink([&](const char* path, const std::shared_ptr<const SoundClip>& clip) {
+        played.push_back(clip ? clip->name : std::string(path ? path : ""));
+    });
+    ASSERT_TRUE(Start({"--play-time", "10", "--speak"}));
+    EXPECT_EQ(app->Options().playTime, kPlayTime10);
+    Command(ID_FILE_CHILD_LOCK);
+    CChildLock* lock = app->ChildLock();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(StartScreenText(lock->Facts()).endsWith("Options on: Speak Letters and Digits, Play Time of 10 Minutes."))
+        << StartScreenText(lock->Facts()).toStdString();
+    CLockWindow* window = lock->PrimaryWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Widget()));
+    EXPECT_NE(window->GetSpeech(), nullptr) << "the lock says the names too";
+    EXPECT_EQ(window->GetSpeech(), PlayView()->GetSpeech());
+
+    const auto later = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    window->SetClock([later] { return later; });
+    PlayView()->SetClock([later] { return later; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !played.empty(); }, 5000)) << "no end without a press";
+    const std::int32_t before = g_seed;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "k");
+    QApplication::sendEvent(window->Widget(), &press);
+    QTest::qWait(1500);
+    EXPECT_EQ(g_seed, before) << "a press after the end draws nothing";
+    EXPECT_TRUE(PlayView()->CheckPlayTime());
+    EXPECT_EQ(played, std::vector<std::string>{"end of play time"});
+    SetSoundSink(nullptr);
 }
 
 // Run with two offscreen screens (test_options_two_screens); skipped on one.
