@@ -532,24 +532,30 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
     }
     const struct {
         QStringList arguments;
-        int volume;
+        PlayOptions options;
         QString badOption;
         R refusal;
         QString badValue;
-    } volumes[] = {
-        {{"--volume", "quiet"}, kVolumeQuiet, "", R::UnknownOption, ""},
-        {{"--volume=loud"}, kVolumeLoud, "", R::UnknownOption, ""},
-        {{"--volume", "loud", "--volume", "normal"}, kVolumeNormal, "", R::UnknownOption, ""},
-        {{"--volume", "Loud"}, kVolumeNormal, "--volume", R::BadValue, "Loud"},
-        {{"--volume", "2"}, kVolumeNormal, "--volume", R::BadValue, "2"},
-        {{"--volume="}, kVolumeNormal, "--volume", R::BadValue, ""},
-        {{"--volume"}, kVolumeNormal, "--volume", R::MissingValue, ""},
+    } choices[] = {
+        {{"--volume", "quiet"}, {.volume = kVolumeQuiet}, "", R::UnknownOption, ""},
+        {{"--volume=loud"}, {.volume = kVolumeLoud}, "", R::UnknownOption, ""},
+        {{"--volume", "loud", "--volume", "normal"}, {}, "", R::UnknownOption, ""},
+        {{"--volume", "Loud"}, {}, "--volume", R::BadValue, "Loud"},
+        {{"--volume", "2"}, {}, "--volume", R::BadValue, "2"},
+        {{"--volume="}, {}, "--volume", R::BadValue, ""},
+        {{"--volume"}, {}, "--volume", R::MissingValue, ""},
+        {{"--play-time", "20"}, {.playTime = kPlayTime20}, "", R::UnknownOption, ""},
+        {{"--play-time=30", "--volume", "quiet"}, {.volume = kVolumeQuiet, .playTime = kPlayTime30}, "",
+         R::UnknownOption, ""},
+        {{"--play-time", "10", "--play-time", "none"}, {}, "", R::UnknownOption, ""},
+        {{"--play-time", "15"}, {}, "--play-time", R::BadValue, "15"},
+        {{"--play-time", "20min"}, {}, "--play-time", R::BadValue, "20min"},
     };
-    for (const auto& c : volumes) {
+    for (const auto& c : choices) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         CTapstormCommandLine info;
         info.Parse(c.arguments);
-        EXPECT_EQ(info.WithSwitches({}), PlayOptions{.volume = c.volume});
+        EXPECT_EQ(info.WithSwitches({}), c.options);
         EXPECT_EQ(info.m_badOption, c.badOption);
         EXPECT_EQ(info.m_refusal, c.refusal);
         EXPECT_EQ(info.m_badValue, c.badValue);
@@ -560,6 +566,7 @@ TEST(OptionSwitches, ParseWithTheirValuesAndRefuseBadCounts)
     EXPECT_EQ(all.m_shellCommand, CCommandLineInfo::FileNew);
     EXPECT_TRUE(all.UsageText("tapstorm").contains("--clear-every N"));
     EXPECT_TRUE(all.UsageText("tapstorm").contains("--volume quiet|normal|loud"));
+    EXPECT_TRUE(all.UsageText("tapstorm").contains("--play-time none|10|20|30"));
 }
 
 // Each option's row alone gives it a switch that parses, sets that option and
@@ -637,6 +644,7 @@ TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
     EXPECT_EQ(OptionsNote({.bold = true}), "Options on: Bold Colours and Shapes.");
     EXPECT_EQ(OptionsNote({.showKey = true, .volume = kVolumeLoud}), "Options on: Show the Key Pressed, Loud Sounds.");
     EXPECT_EQ(OptionsNote({.volume = kVolumeQuiet}), "Options on: Quiet Sounds.");
+    EXPECT_EQ(OptionsNote({.playTime = kPlayTime30}), "Options on: Play Time of 30 Minutes.");
     // Started again without sounds after the toy kept stopping: the note says why.
     EXPECT_EQ(OptionsNote({.showKey = true, .sound = false}, true),
               "Options on: Show the Key Pressed. Sounds are off: the toy stopped unexpectedly.");
