@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Laute Klänge</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Schlafenszeit</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>wie laut alle Klänge spielen: quiet (leise), normal (wie immer) oder loud (laut)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>ein nachtblauer Hintergrund, gedämpfte Farben, Klänge 12 dB leiser</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>&amp;Volume</source>
         <translation>L&amp;autstärke</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Schlafenszeit</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Sonidos altos</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Hora de dormir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +323,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>el volumen de todos los sonidos: quiet (bajo), normal (como siempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>un fondo azul noche, colores atenuados, sonidos 12 dB más bajos</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volumen</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Hora de dormir</translation>
     </message>
 </context>
 <context>

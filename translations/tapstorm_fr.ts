@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Sons forts</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Heure du coucher</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +323,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>le volume de tous les sons&#xa0;: quiet (doux), normal (comme toujours) ou loud (fort)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>un fond bleu nuit, des couleurs atténuées, des sons 12 dB plus doux</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Heure du coucher</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Suoni alti</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Ora della nanna</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>il volume di tutti i suoni: quiet (basso), normal (come sempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>uno sfondo blu notte, colori attenuati, suoni più bassi di 12 dB</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Ora della nanna</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Harde geluiden</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Bedtijd</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>hoe hard alle geluiden klinken: quiet (zacht), normal (zoals altijd) of loud (hard)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>een nachtblauwe achtergrond, gedempte kleuren, geluiden 12 dB zachter</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Bedtijd</translation>
     </message>
 </context>
 <context>

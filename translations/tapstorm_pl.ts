@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Głośne dźwięki</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Pora snu</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>głośność wszystkich dźwięków: quiet (cicho), normal (jak zawsze) lub loud (głośno)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>granatowe nocne tło, przygaszone kolory, dźwięki ciszej o 12 dB</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Głośność</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Pora snu</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Sons altos</translation>
     </message>
+    <message>
+        <source>Bedtime</source>
+        <translation>Hora de dormir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +323,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>o volume de todos os sons: quiet (baixo), normal (como sempre) ou loud (alto)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>um fundo azul-noite, cores atenuadas, sons 12 dB mais baixos</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Hora de dormir</translation>
     </message>
 </context>
 <context>
