@@ -18,15 +18,16 @@ extern const char g_glyphs[37];
 
 // The colour a play window is wiped to on every repaint: light blue.
 inline constexpr COLORREF kBackgroundColour = 0x00FF8080;
-// The background at bedtime: a dark night blue, just lighter than black so
-// that dimmed dark shapes still show on it. Each channel stays below 128, so
-// a dimmed shape ORed onto it never gains a channel's top bit (BedtimeColour).
+// The background at bedtime: a dark night blue, far enough from black that
+// dimmed dark shapes still show on it, and with every channel below 128 so
+// that a dimmed shape ORed onto it stays dim (BedtimeColour).
 inline constexpr COLORREF kBedtimeBackgroundColour = RGB(16, 24, 64);
 
 // The colour the play window is wiped to, on a repaint and by clearing.
 COLORREF PlayBackground(const PlayOptions& options);
-// A drawn colour dimmed for bedtime: every channel halved, so no channel of a
-// shape shows above 127, drawn straight or ORed onto the night blue.
+// A drawn colour dimmed for bedtime: every channel halved. Drawn straight or
+// ORed onto the night blue, no channel of it shows above 127 (unless Bold
+// then pushes it away from the background).
 COLORREF BedtimeColour(COLORREF drawn);
 
 // Makes `font` the glyph font with a character cell `height` pixels tall:
