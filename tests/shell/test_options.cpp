@@ -444,7 +444,8 @@ TEST_F(Options, AtBedtimeTheLockIsNightBlueAndItsNoticeStaysReadable)
     Command(ID_FILE_CHILD_LOCK);
     CChildLock* lock = app->ChildLock();
     ASSERT_NE(lock, nullptr);
-    EXPECT_TRUE(StartScreenText(lock->Facts()).endsWith("Options on: Bedtime.")) << StartScreenText(lock->Facts()).toStdString();
+    const QString note = StartScreenText(lock->Facts());
+    EXPECT_TRUE(note.endsWith("Options on: Bedtime.")) << note.toStdString();
     CLockWindow* window = lock->PrimaryWindow();
     QWidget* widget = window->Widget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));

@@ -42,7 +42,8 @@ TEST(SoundVolume, ScalesTheFixtureToTheseSamples)
         {"Normal at bedtime", SoundVolume::Normal, true,
          {0, 0, 0, 1, 251, -251, 2058, -2058, 2512, 4115, 7078, 8231, -8231}},
         {"Quiet at bedtime", SoundVolume::Quiet, true, {0, 0, 0, 0, 79, -79, 651, -651, 794, 1301, 2238, 2603, -2603}},
-        {"Loud at bedtime", SoundVolume::Loud, true, {0, 1, -1, 2, 502, -502, 4115, -4115, 5009, 7250, 8169, 8211, -8211}},
+        {"Loud at bedtime", SoundVolume::Loud, true,
+         {0, 1, -1, 2, 502, -502, 4115, -4115, 5009, 7250, 8169, 8211, -8211}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
