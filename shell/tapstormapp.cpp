@@ -125,6 +125,7 @@ static_assert(static_cast<int>(SoundVolume::Quiet) == kVolumeQuiet &&
 void CTapstormApp::ApplyOptions()
 {
     SetSoundVolume(static_cast<SoundVolume>(m_options.volume));
+    SetSoundBedtime(m_options.bedtime);
     m_playTime.SetLimit(std::chrono::minutes(kPlayTimeMinutes[m_options.playTime]), PlayTime::Clock::now());
     if (auto* view = m_pMainWnd ? dynamic_cast<CTapstormView*>(m_pMainWnd->GetActiveView()) : nullptr) {
         view->ApplyPlayOptions(m_options);

@@ -67,7 +67,8 @@ private:
     // Does what the option's menu item `command` does, and stores the option.
     void OnOption(const OptionRow& row, int command);
     void OnChildLockEnded(bool exitAtEnd);
-    // Sets the volume, hands the options to the play view, and starts making the spoken names when wanted.
+    // Sets the volume and bedtime's quieter sound, hands the options to the
+    // play view, and starts making the spoken names when wanted.
     void ApplyOptions();
 
     CTapstormCommandLine m_commandLine;

@@ -48,11 +48,13 @@ void CTapstormView::OnInitialUpdate()
 
 void CTapstormView::OnDraw(CDC* dc)
 {
-    dc->FillSolidRect(GetClientRect(), kBackgroundColour);
+    dc->FillSolidRect(GetClientRect(), PlayBackground(GetPlayOptions()));
 }
 
 void CTapstormView::ApplyPlayOptions(const PlayOptions& options)
 {
+    // A new background shows at once, as a parent who just chose it expects.
+    if (PlayBackground(options) != PlayBackground(GetPlayOptions())) Invalidate(true);
     SetPlayOptions(options);
     TimePlay(*this, options);
     if (Widget()) Widget()->setMouseTracking(options.drawOnMove);

@@ -220,6 +220,10 @@
         <translation>Spielzeit von 20 Minuten</translation>
     </message>
     <message>
+        <source>Bedtime</source>
+        <translation>Schlafenszeit</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Spielzeit von 30 Minuten</translation>
     </message>
@@ -332,6 +336,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>wie laut alle Klänge spielen: quiet (leise), normal (wie immer) oder loud (laut)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>ein nachtblauer Hintergrund, gedämpfte Farben, Klänge 12 dB leiser</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -480,8 +488,12 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
         <translation>&amp;30 Minuten</translation>
     </message>
     <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Schlafenszeit</translation>
+    </message>
+    <message>
         <source>&amp;Play Time</source>
-        <translation>&amp;Spielzeit</translation>
+        <translation>Spiel&amp;zeit</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <translation>Tiempo de juego de 20 minutos</translation>
     </message>
     <message>
+        <source>Bedtime</source>
+        <translation>Hora de dormir</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Tiempo de juego de 30 minutos</translation>
     </message>
@@ -331,6 +335,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>el volumen de todos los sonidos: quiet (bajo), normal (como siempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>un fondo azul noche, colores atenuados, sonidos 12 dB más bajos</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -477,6 +485,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;30 Minutes</source>
         <translation>&amp;30 minutos</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Hora de dormir</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

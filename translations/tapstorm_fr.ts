@@ -220,6 +220,10 @@
         <translation>Temps de jeu de 20 minutes</translation>
     </message>
     <message>
+        <source>Bedtime</source>
+        <translation>Heure du coucher</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Temps de jeu de 30 minutes</translation>
     </message>
@@ -331,6 +335,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>le volume de tous les sons&#xa0;: quiet (doux), normal (comme toujours) ou loud (fort)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>un fond bleu nuit, des couleurs atténuées, des sons 12 dB plus doux</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -477,6 +485,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;30 Minutes</source>
         <translation>&amp;30 minutes</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Heure du coucher</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -220,6 +220,10 @@
         <translation>Tempo di gioco di 20 minuti</translation>
     </message>
     <message>
+        <source>Bedtime</source>
+        <translation>Ora della nanna</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Tempo di gioco di 30 minuti</translation>
     </message>
@@ -332,6 +336,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>il volume di tutti i suoni: quiet (basso), normal (come sempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>uno sfondo blu notte, colori attenuati, suoni più bassi di 12 dB</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -478,6 +486,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>&amp;30 Minutes</source>
         <translation>&amp;30 minuti</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Ora della nanna</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

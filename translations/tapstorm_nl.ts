@@ -220,6 +220,10 @@
         <translation>Speeltijd van 20 minuten</translation>
     </message>
     <message>
+        <source>Bedtime</source>
+        <translation>Bedtijd</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Speeltijd van 30 minuten</translation>
     </message>
@@ -332,6 +336,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>hoe hard alle geluiden klinken: quiet (zacht), normal (zoals altijd) of loud (hard)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>een nachtblauwe achtergrond, gedempte kleuren, geluiden 12 dB zachter</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -478,6 +486,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;30 Minutes</source>
         <translation>&amp;30 minuten</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Bedtijd</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -220,6 +220,10 @@
         <translation>Czas zabawy: 20 minut</translation>
     </message>
     <message>
+        <source>Bedtime</source>
+        <translation>Pora snu</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Czas zabawy: 30 minut</translation>
     </message>
@@ -332,6 +336,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>głośność wszystkich dźwięków: quiet (cicho), normal (jak zawsze) lub loud (głośno)</translation>
+    </message>
+    <message>
+        <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
+        <translation>granatowe nocne tło, przygaszone kolory, dźwięki ciszej o 12 dB</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -478,6 +486,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;30 Minutes</source>
         <translation>&amp;30 minut</translation>
+    </message>
+    <message>
+        <source>Bed&amp;time</source>
+        <translation>&amp;Pora snu</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

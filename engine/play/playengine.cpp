@@ -71,6 +71,16 @@ bool RandomCanvasRoute()
     return Draw(3) == 0;
 }
 
+COLORREF PlayBackground(const PlayOptions& options)
+{
+    return options.bedtime ? kBedtimeBackgroundColour : kBackgroundColour;
+}
+
+COLORREF BedtimeColour(COLORREF drawn)
+{
+    return drawn >> 1 & 0x007F7F7F;
+}
+
 RECT RandomBox(int width, int height)
 {
     const int left = Draw(width - 16);
@@ -148,7 +158,7 @@ void CPlayEngine::ClearWindowIfDue(CDC& windowDC, const RECT& client)
 {
     const int every = m_options.clearEvery;
     if (every > 0 && m_shapesSinceClear >= every) {
-        windowDC.FillSolidRect(client, kBackgroundColour);
+        windowDC.FillSolidRect(client, PlayBackground(m_options));
         m_shapesSinceClear = 0;
     }
     if (m_shapesSinceClear < std::numeric_limits<int>::max()) ++m_shapesSinceClear;
@@ -203,8 +213,9 @@ void CPlayEngine::DrawShapeOnCanvas(ShapeKind kind)
 
 COLORREF CPlayEngine::ShapeColour(bool ored) const
 {
-    const COLORREF drawn = RandomColour();
-    return m_options.bold ? BoldColour(drawn, kBackgroundColour, ored) : drawn;
+    COLORREF colour = RandomColour();
+    if (m_options.bedtime) colour = BedtimeColour(colour);
+    return m_options.bold ? BoldColour(colour, PlayBackground(m_options), ored) : colour;
 }
 
 RECT CPlayEngine::ShapeBox(int width, int height) const

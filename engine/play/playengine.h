@@ -20,6 +20,17 @@ extern const char g_glyphs[37];
 
 // The colour a play window is wiped to on every repaint: light blue.
 inline constexpr COLORREF kBackgroundColour = 0x00FF8080;
+// The background at bedtime: a dark night blue, far enough from black that
+// dimmed dark shapes still show on it, and with every channel below 128 so
+// that a dimmed shape ORed onto it stays dim (BedtimeColour).
+inline constexpr COLORREF kBedtimeBackgroundColour = RGB(16, 24, 64);
+
+// The colour the play window is wiped to, on a repaint and by clearing.
+COLORREF PlayBackground(const PlayOptions& options);
+// A drawn colour dimmed for bedtime: every channel halved. Drawn straight or
+// ORed onto the night blue, no channel of it shows above 127 (unless Bold
+// then pushes it away from the background).
+COLORREF BedtimeColour(COLORREF drawn);
 
 // Makes `font` the glyph font with a character cell `height` pixels tall:
 // Helvetica, or the nearest sans-serif face, at normal weight. False when the
@@ -72,7 +83,7 @@ public:
     bool CheckPlayTime();
     // How often the window checks, while a limit is set, and its timer's id.
     static constexpr std::chrono::milliseconds kPlayTimeCheck{1000};
-    static constexpr unsigned kPlayTimeTimer = 1;
+    static constexpr unsigned kPlayTimeTimer = 2;
     // Starts or stops the window's checks as `options` set a limit or none.
     template <class Window>
     static void TimePlay(Window& window, const PlayOptions& options)
@@ -119,7 +130,7 @@ private:
     // the client area and to composite the new shape's bounds: everywhere else
     // the canvas is black and ORing black changes nothing.
     void ClearCanvas(const RECT& client);
-    // Wipes the window light blue when the clearing option's count is reached.
+    // Wipes the window to the background when the clearing option's count is reached.
     void ClearWindowIfDue(CDC& windowDC, const RECT& client);
     // The random sound, the drawn glyph's name, or (sound off) nothing; the
     // sound index is drawn in every case. A repeat of the key whose name is
@@ -130,7 +141,8 @@ private:
     // Draws the shape on target and returns the rectangle it changed. `ored`:
     // target is the canvas, whose shapes are ORed onto the window.
     RECT PaintShape(CDC& target, ShapeKind kind, const RECT& client, bool ored);
-    // A shape's random colour and box, made bold when that option is on.
+    // A shape's random colour and box, made bold when that option is on; the
+    // colour dimmed first at bedtime, so Bold still sets it apart from the night blue.
     COLORREF ShapeColour(bool ored) const;
     RECT ShapeBox(int width, int height) const;
 

@@ -27,8 +27,8 @@ struct PlayOptions {
     bool sound = true;
     // Moving the mouse draws, once per tenth of the screen's shorter side.
     bool drawOnMove = false;
-    // Above 0: after every this many shapes the window is wiped light blue
-    // before the next one. Counted from each set-up of the canvas.
+    // Above 0: after every this many shapes the window is wiped to the
+    // background before the next one. Counted from each set-up of the canvas.
     int clearEvery = 0;
     // A colour that would show too near the background is pushed away from
     // it, and no box or ellipse is thinner than a twentieth of the client
@@ -36,6 +36,9 @@ struct PlayOptions {
     bool bold = false;
     // One of the kVolume values above.
     int volume = kVolumeNormal;
+    // A calm evening: a dark night-blue background, dimmed colours, and every
+    // sound 12 dB quieter than the volume gives.
+    bool bedtime = false;
     // One of the kPlayTime places above. When that many minutes have passed
     // since the limit was set, presses stop drawing and sounding, a soft tone
     // plays and the window fades to its background over a minute.

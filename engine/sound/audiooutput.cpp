@@ -58,8 +58,9 @@ private:
 void ScaleMix(void* /*data*/, Uint8* stream, int bytes)
 {
     const SoundVolume volume = CurrentSoundVolume();
-    if (volume == SoundVolume::Normal) return;
-    ScaleSamples({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2}, volume);
+    const bool bedtime = CurrentSoundBedtime();
+    if (volume == SoundVolume::Normal && !bedtime) return;
+    ScaleSamples({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2}, volume, bedtime);
 }
 
 bool TryOpenDevice()

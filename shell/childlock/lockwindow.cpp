@@ -146,11 +146,12 @@ void CLockWindow::SetMarkArea(const QRect& area)
 void CLockWindow::OnPaint()
 {
     CPaintDC dc(this);
-    dc.FillSolidRect(GetClientRect(), kBackgroundColour);
+    dc.FillSolidRect(GetClientRect(), PlayBackground(GetPlayOptions()));
 }
 
 void CLockWindow::ApplyPlayOptions(const PlayOptions& options)
 {
+    if (PlayBackground(options) != PlayBackground(GetPlayOptions())) Invalidate(true);
     SetPlayOptions(options);
     TimePlay(*this, options);
     if (Widget()) Widget()->setMouseTracking(options.drawOnMove);

@@ -32,7 +32,8 @@ public:
     void SetUp(QSize screenDevicePixels);
     // Covers the whole screen and shows the window, raised and asking for the keyboard focus.
     void CoverScreen();
-    // The options its presses and mouse moves follow.
+    // The options its presses and mouse moves follow; a change of background
+    // repaints the whole window.
     void ApplyPlayOptions(const PlayOptions& options);
     // Whether something took the window out of the way: hidden, minimized,
     // unmapped (another desktop, "show desktop") or no longer full screen.

@@ -8,6 +8,7 @@
 #include "childlock.h"
 #include "lockwindow.h"
 #include "options.h"
+#include "overlay.h"
 #include "settingsfile.h"
 #include "soundvolume.h"
 #include "startscreen.h"
@@ -102,6 +103,7 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
         {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, false},
         {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, false},
         {"&Bold Colours and Shapes", ID_OPTIONS_BOLD, false},
+        {"Bed&time", ID_OPTIONS_BEDTIME, false},
     };
     using Item = std::remove_cvref_t<decltype(expected[0])>;
     const Item volumes[] = {
@@ -202,20 +204,45 @@ TEST_F(Options, VolumeItemsPickOneValueKeepItAndSetTheSound)
     }
 }
 
+// Bedtime from the menu: the view shows the night blue at once and the sound
+// is quieter at once; turned off, both are as before.
+TEST_F(Options, TheBedtimeItemRepaintsTheViewAndQuietensTheSoundAtOnce)
+{
+    ASSERT_TRUE(Start());
+    const auto wipedTo = [this](COLORREF background) {
+        const QImage& image = PlayView()->Surface()->Image();
+        QImage wiped(image.size(), image.format());
+        wiped.fill(PixelFromColour(background));
+        return image == wiped;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wipedTo(kBackgroundColour); }));
+    for (const bool bedtime : {true, false}) {
+        SCOPED_TRACE(bedtime);
+        QTest::keyClick(PlayView()->Widget(), Qt::Key_Space);
+        ASSERT_FALSE(wipedTo(bedtime ? kBackgroundColour : RGB(16, 24, 64))) << "a shape shows";
+        Command(ID_OPTIONS_BEDTIME);
+        EXPECT_EQ(app->Options(), PlayOptions{.bedtime = bedtime});
+        EXPECT_EQ(CurrentSoundBedtime(), bedtime);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wipedTo(bedtime ? RGB(16, 24, 64) : kBackgroundColour); }));
+    }
+}
+
 TEST_F(Options, CommandLineSwitchesHoldForThisRunOnly)
 {
-    ASSERT_TRUE(
-        Start({"--show-key", "--speak", "--silent", "--draw-on-move", "--clear-every", "12", "--volume", "quiet"}));
-    const PlayOptions expected{
-        .showKey = true, .speak = true, .sound = false, .drawOnMove = true, .clearEvery = 12, .volume = kVolumeQuiet};
+    ASSERT_TRUE(Start({"--show-key", "--speak", "--silent", "--draw-on-move", "--clear-every", "12", "--volume",
+                       "quiet", "--bedtime"}));
+    const PlayOptions expected{.showKey = true, .speak = true, .sound = false, .drawOnMove = true, .clearEvery = 12,
+                               .volume = kVolumeQuiet, .bedtime = true};
     EXPECT_EQ(app->Options(), expected);
     EXPECT_EQ(CurrentSoundVolume(), SoundVolume::Quiet);
+    EXPECT_TRUE(CurrentSoundBedtime());
     EXPECT_EQ(PlayView()->GetPlayOptions(), expected);
     Stop();
     EXPECT_TRUE(AppSettings().childGroups().filter("Options").isEmpty()) << "nothing stored";
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->Options(), PlayOptions{});
     EXPECT_EQ(CurrentSoundVolume(), SoundVolume::Normal);
+    EXPECT_FALSE(CurrentSoundBedtime());
 
     // A menu change during such a run stores that one item only.
     Stop();
@@ -255,6 +282,7 @@ TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
         settings.setValue("Options/DrawOnMove", -1);
         settings.setValue("Options/Clear", "1x");
         settings.setValue("Options/Bold", "yes");
+        settings.setValue("Options/Bedtime", 2);
         settings.setValue("Options/Volume", "loud");
         settings.sync();
     }
@@ -422,6 +450,44 @@ TEST_F(Options, TheChildLockKeepsTheOptionsItStartedWithAndSaysWhichAreOn)
     reference.ReactToPress(0);
     reference.ReactToPress(0);
     EXPECT_TRUE(window->Surface()->Image() == reference.m_surface.Image()) << "the K, then two shapes of travel";
+}
+
+// At bedtime the lock's windows are night blue and draw dimmed as the view
+// does; the start notice keeps its own light plate, so it reads as well there.
+TEST_F(Options, AtBedtimeTheLockIsNightBlueAndItsNoticeStaysReadable)
+{
+    ASSERT_TRUE(Start({"--bedtime"}));
+    Command(ID_FILE_CHILD_LOCK);
+    CChildLock* lock = app->ChildLock();
+    ASSERT_NE(lock, nullptr);
+    const QString note = StartScreenText(lock->Facts());
+    EXPECT_TRUE(note.endsWith("Options on: Bedtime.")) << note.toStdString();
+    CLockWindow* window = lock->PrimaryWindow();
+    QWidget* widget = window->Widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    const COLORREF night = RGB(16, 24, 64);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Surface()->Image().pixel(0, 0) == PixelFromColour(night); }));
+
+    const std::int32_t before = g_seed;
+    for (int i = 0; i < 6; ++i) QTest::keyClick(widget, Qt::Key_Space);
+    const QScreen* screen = window->Screen();
+    const RECT client = window->GetClientRect();
+    CReferenceEngine reference(QSize(client.right, client.bottom), screen->size() * screen->devicePixelRatio());
+    reference.m_surface.Image().fill(PixelFromColour(night));
+    reference.SetPlayOptions(app->Options());
+    SeedRandom(before);
+    for (int i = 0; i < 6; ++i) reference.ReactToPress(' ');
+    EXPECT_TRUE(window->Surface()->Image() == reference.m_surface.Image());
+
+    const OverlayText* notice = nullptr;
+    for (const OverlayText* mark : widget->findChildren<OverlayText*>())
+        if (mark->isVisible() && !mark->Text().isEmpty()) notice = mark;
+    ASSERT_NE(notice, nullptr);
+    QCoreApplication::processEvents();
+    const QImage shown = widget->grab().toImage();
+    const QRect plate = notice->geometry();
+    const QRgb edge = shown.pixel(plate.left() + 3, plate.center().y());  // inside the plate, left of the text
+    EXPECT_GT(qGray(edge), 150) << "a light plate under the dark text";
 }
 
 // One count for the whole program: the lock's window ends play by its timer,
@@ -642,6 +708,7 @@ TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
               "Options on: Speak Letters and Digits, Clear the Screen Every 30 Shapes.");
     EXPECT_EQ(OptionsNote({.sound = false}), "Sounds are off.");
     EXPECT_EQ(OptionsNote({.bold = true}), "Options on: Bold Colours and Shapes.");
+    EXPECT_EQ(OptionsNote({.speak = true, .bedtime = true}), "Options on: Speak Letters and Digits, Bedtime.");
     EXPECT_EQ(OptionsNote({.showKey = true, .volume = kVolumeLoud}), "Options on: Show the Key Pressed, Loud Sounds.");
     EXPECT_EQ(OptionsNote({.volume = kVolumeQuiet}), "Options on: Quiet Sounds.");
     EXPECT_EQ(OptionsNote({.playTime = kPlayTime30}), "Options on: Play Time of 30 Minutes.");

@@ -186,6 +186,31 @@ TEST_F(PlayView, AnyChangeOfSizeRepaintsAllLightBlue)
     }
 }
 
+// A parent turning Bedtime on or off sees the new background at once, over
+// the whole view; options that keep the background leave the shapes alone.
+TEST_F(PlayView, ANewBackgroundRepaintsTheWholeViewAtOnce)
+{
+    const QRgb night = PixelFromColour(RGB(16, 24, 64));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Widget(), Qt::Key_Space);
+    const QImage drawn = Image().copy();
+    view.ApplyPlayOptions({.bold = true});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Image(), drawn);
+    view.ApplyPlayOptions({.bold = true, .bedtime = true});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AllPixels(Image(), night));
+    EXPECT_TRUE(AllPixels(Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), night));
+    // A later repaint wipes to the night blue too.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(Widget(), Qt::Key_Space);
+    ASSERT_FALSE(AllPixels(Image(), night));
+    view.Invalidate(true);
+    view.UpdateWindow();
+    EXPECT_TRUE(AllPixels(Image(), night));
+    view.ApplyPlayOptions({});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AllPixels(Image(), kLightBlue));
+}
+
 TEST_F(PlayView, AShapeSurvivesARepaintOfAnotherPart)
 {
     QTest::keyClick(Widget(), Qt::Key_A);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play options as the engine carries them out: what Show the Key draws,
 // what reaches the audio output with speech and with sound off, the clearing
-// count, bold colours and shapes, and that none of them moves the random
-// stream off its course.
+// count, bold colours and shapes, bedtime's night blue and dimmed colours,
+// and that none of them moves the random stream off its course.
 
 #include "audiooutput.h"
 #include "fivesounds.h"
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -47,8 +48,10 @@ public:
     {
         CClientDC dc(&window);
         MakeCanvas(dc, window.ClientRect().right, window.ClientRect().bottom);
-        window.Image().fill(PixelFromColour(kBackgroundColour));
+        Repaint();
     }
+    // The window wiped to the background of its options, as a repaint does.
+    void Repaint() { window.Image().fill(PixelFromColour(PlayBackground(GetPlayOptions()))); }
     QImage& Image() { return window.Image(); }
     CFont& GlyphFont() { return m_glyphFont; }
     CDC& Canvas() { return m_canvasDC; }
@@ -338,9 +341,11 @@ TEST_F(PlayOptionsTest, TheShapeAfterEveryThirtiethLandsOnACleanView)
 
 // A fresh view's picture after one shape drawn by hand: straight onto the
 // window or, through the canvas, ORed onto it. A glyph sits at the box's top left.
-QImage HandDrawn(int width, int height, ShapeKind kind, bool canvas, const RECT& box, COLORREF colour, char glyph)
+QImage HandDrawn(int width, int height, ShapeKind kind, bool canvas, const RECT& box, COLORREF colour, char glyph,
+                 COLORREF background = kBackgroundColour)
 {
     CTestPlayView picture(width, height);
+    picture.Image().fill(PixelFromColour(background));
     CClientDC window(&picture.window);
     CDC& target = canvas ? picture.Canvas() : window;
     CPen pen(PS_SOLID, 1, colour);
@@ -433,6 +438,112 @@ TEST_F(PlayOptionsTest, BoldTakesTheSameDrawsPressByPress)
     }
     EXPECT_EQ(states[true], states[false]);
     EXPECT_FALSE(images[true] == images[false]) << "and yet the shapes differ";
+}
+
+TEST_F(PlayOptionsTest, AtBedtimeTheClearingWipesToTheNightBlue)
+{
+    const PlayOptions bedtime{.clearEvery = kMenuClearEvery, .bedtime = true};
+    RecordingSink sink;
+    CTestPlayView view(320, 240);
+    view.SetPlayOptions(bedtime);
+    view.Repaint();
+    Play(view, bedtime, 555, 30);
+    const std::int32_t after30 = g_seed;
+    view.ReactToPress();
+
+    CTestPlayView clean(320, 240);
+    clean.SetPlayOptions({.bedtime = true});
+    clean.Repaint();
+    EXPECT_EQ(clean.Image().pixel(0, 0), PixelFromColour(RGB(16, 24, 64)));
+    Play(clean, {.bedtime = true}, after30, 1);
+    EXPECT_TRUE(view.Image() == clean.Image()) << "the 31st shape is alone on night blue";
+}
+
+// Bedtime halves each channel of the drawn colour; ORed through the canvas onto
+// the night blue, whose channels all lie below 128, no channel shows above 127
+// either. With Bold too, the dimmed colour is what Bold pushes away from the
+// night blue, so its shapes still stand out. Same draws as without.
+TEST_F(PlayOptionsTest, BedtimeDimsTheDrawnColourOnBothRoutesAndBoldPushesItFromTheNightBlue)
+{
+    constexpr int kWidth = 640, kHeight = 480;
+    constexpr COLORREF kNight = RGB(16, 24, 64);
+    const struct {
+        const char* name;
+        std::int32_t seed;
+        bool bold;
+        ShapeKind kind;
+        bool canvas;
+        RECT box;  // a glyph's place in left and top
+        COLORREF drawn, painted, shown;  // as drawn, as painted, and as a box shows in its middle
+        char glyph;
+    } cases[] = {
+        {"a box straight on the window", 42594, false, ShapeKind::Box, false, {157, 345, 494, 402},
+         RGB(209, 144, 243), RGB(104, 72, 121), RGB(104, 72, 121), 0},
+        {"a box ORed through the canvas", 42636, false, ShapeKind::Box, true, {616, 3, 632, 269},
+         RGB(203, 19, 123), RGB(101, 9, 61), RGB(117, 25, 125), 0},
+        {"a glyph ORed through the canvas", 1, false, ShapeKind::Glyph, true, {321, 36, 321, 36},
+         RGB(136, 56, 12), RGB(68, 28, 6), 0, 'Y'},
+        {"bold: a dimmed colour far from the night blue stays", 42594, true, ShapeKind::Box, false,
+         {157, 345, 494, 402}, RGB(209, 144, 243), RGB(104, 72, 121), RGB(104, 72, 121), 0},
+        {"bold: a dimmed colour near the night blue pushed", 42607, true, ShapeKind::Box, false, {47, 327, 417, 369},
+         RGB(110, 99, 200), RGB(80, 65, 123), RGB(80, 65, 123), 0},
+        {"bold: ORed near the night blue, pushed", 42598, true, ShapeKind::Box, true, {171, 268, 557, 327},
+         RGB(1, 71, 171), RGB(16, 107, 114), RGB(16, 123, 114), 0},
+    };
+    RecordingSink sink;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlayOptions options{.bold = c.bold, .bedtime = true};
+        CTestPlayView view(kWidth, kHeight);
+        view.SetPlayOptions(options);
+        view.Repaint();
+        SeedRandom(c.seed);
+        view.ReactToPress();
+        EXPECT_EQ(g_seed, StateAfter(c.seed, c.kind == ShapeKind::Glyph ? 9 : 10));
+        EXPECT_TRUE(view.Image() == HandDrawn(kWidth, kHeight, c.kind, c.canvas, c.box, c.painted, c.glyph, kNight));
+        if (c.kind != ShapeKind::Glyph) {
+            const int x = (c.box.left + c.box.right) / 2, y = (c.box.top + c.box.bottom) / 2;
+            EXPECT_EQ(ColourFromPixel(view.Image().pixel(x, y)), c.shown);
+        }
+        if (c.bold) continue;
+        // Without Bedtime the same press paints the colour as drawn.
+        CTestPlayView awake(kWidth, kHeight);
+        SeedRandom(c.seed);
+        awake.ReactToPress();
+        EXPECT_TRUE(awake.Image() == HandDrawn(kWidth, kHeight, c.kind, c.canvas, c.box, c.drawn, c.glyph));
+    }
+}
+
+// Sixty presses of every kind and route: with Bedtime the same draws as
+// without, and no channel anywhere above 127; with Bold too, the same draws.
+TEST_F(PlayOptionsTest, BedtimeTakesTheSameDrawsAndNothingShowsBright)
+{
+    RecordingSink sink;
+    std::vector<std::vector<std::int32_t>> states;
+    for (const PlayOptions& options :
+         {PlayOptions{}, PlayOptions{.bedtime = true}, PlayOptions{.bold = true, .bedtime = true}}) {
+        CTestPlayView view(640, 480);
+        view.SetPlayOptions(options);
+        view.Repaint();
+        SeedRandom(2024);
+        states.emplace_back();
+        for (int i = 0; i < 60; ++i) {
+            view.ReactToPress();
+            states.back().push_back(g_seed);
+        }
+        if (options.bedtime && !options.bold) {
+            int brightest = 0;
+            for (int y = 0; y < view.Image().height(); ++y)
+                for (int x = 0; x < view.Image().width(); ++x) {
+                    const QRgb pixel = view.Image().pixel(x, y);
+                    brightest = std::max({brightest, qRed(pixel), qGreen(pixel), qBlue(pixel)});
+                }
+            EXPECT_LE(brightest, 127);
+            EXPECT_GT(brightest, 64) << "and shapes were drawn";
+        }
+    }
+    EXPECT_EQ(states[1], states[0]);
+    EXPECT_EQ(states[2], states[0]);
 }
 
 }  // namespace

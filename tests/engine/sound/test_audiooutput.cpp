@@ -190,6 +190,7 @@ protected:
         SetDisplayBell(nullptr);
         SetAlertSoundPath(nullptr);
         SetSoundVolume(SoundVolume::Normal);
+        SetSoundBedtime(false);
         ResetSoundCatalogue();
         EXPECT_EQ(chdir(m_startDirectory.c_str()), 0);
     }
@@ -244,22 +245,28 @@ TEST_F(AudioOutputTest, ToneReachesTheOutput)
 }
 
 // The volume applies to what the mixer plays; a tone at full scale played loud
-// comes out below full scale, so nothing clips.
+// comes out below full scale, so nothing clips. Bedtime takes 12 dB off whatever
+// the volume gives.
 TEST_F(AudioOutputTest, TheVolumeReachesTheOutputAndLoudNeverClips)
 {
     const struct {
         const char* name;
         SoundVolume volume;
+        bool bedtime;
         double amplitude;
         int peak;
     } cases[] = {
-        {"quiet", SoundVolume::Quiet, 10000, 3162},
-        {"loud", SoundVolume::Loud, 10000, 19942},
-        {"loud at full scale", SoundVolume::Loud, 32767, 32687},
+        {"quiet", SoundVolume::Quiet, false, 10000, 3162},
+        {"loud", SoundVolume::Loud, false, 10000, 19942},
+        {"loud at full scale", SoundVolume::Loud, false, 32767, 32687},
+        {"normal at bedtime", SoundVolume::Normal, true, 10000, 2512},
+        {"quiet at bedtime", SoundVolume::Quiet, true, 10000, 794},
+        {"loud at full scale at bedtime", SoundVolume::Loud, true, 32767, 8211},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetSoundVolume(c.volume);
+        SetSoundBedtime(c.bedtime);
         const fs::path tone = Tone("tone440-" + std::to_string(int(c.amplitude)) + ".wav", 440, c.amplitude, 0.3);
         const OutputTap tap(Output());
         ASSERT_TRUE(Play(tone));

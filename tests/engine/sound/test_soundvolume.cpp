@@ -18,9 +18,9 @@ const std::vector<std::int16_t> kFixture = {0, 1, -1, 3, 1000, -1000, 8192, -819
 
 constexpr int kShippedPeak = 28213;  // -1.3 dBFS
 
-std::vector<std::int16_t> Scaled(std::vector<std::int16_t> samples, SoundVolume volume)
+std::vector<std::int16_t> Scaled(std::vector<std::int16_t> samples, SoundVolume volume, bool bedtime = false)
 {
-    ScaleSamples(samples, volume);
+    ScaleSamples(samples, volume, bedtime);
     return samples;
 }
 
@@ -29,24 +29,33 @@ TEST(SoundVolume, ScalesTheFixtureToTheseSamples)
     const struct {
         const char* name;
         SoundVolume volume;
+        bool bedtime;
         std::vector<std::int16_t> expected;
     } cases[] = {
-        {"Normal: untouched", SoundVolume::Normal, kFixture},
+        {"Normal: untouched", SoundVolume::Normal, false, kFixture},
         // 10 dB down, rounded to the nearest.
-        {"Quiet", SoundVolume::Quiet, {0, 0, 0, 1, 316, -316, 2591, -2591, 3162, 5181, 8911, 10362, -10362}},
+        {"Quiet", SoundVolume::Quiet, false, {0, 0, 0, 1, 316, -316, 2591, -2591, 3162, 5181, 8911, 10362, -10362}},
         // Doubled up to half of full scale (8192 -> 16384), bent above it; full scale stays below it.
-        {"Loud", SoundVolume::Loud, {0, 2, -2, 6, 2000, -2000, 16384, -16384, 19942, 28862, 32521, 32687, -32687}},
+        {"Loud", SoundVolume::Loud, false,
+         {0, 2, -2, 6, 2000, -2000, 16384, -16384, 19942, 28862, 32521, 32687, -32687}},
+        // Bedtime: 12 dB below each of the three (x 0.251189), rounded once.
+        {"Normal at bedtime", SoundVolume::Normal, true,
+         {0, 0, 0, 1, 251, -251, 2058, -2058, 2512, 4115, 7078, 8231, -8231}},
+        {"Quiet at bedtime", SoundVolume::Quiet, true, {0, 0, 0, 0, 79, -79, 651, -651, 794, 1301, 2238, 2603, -2603}},
+        {"Loud at bedtime", SoundVolume::Loud, true,
+         {0, 1, -1, 2, 502, -502, 4115, -4115, 5009, 7250, 8169, 8211, -8211}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Scaled(kFixture, c.volume), c.expected);
+        EXPECT_EQ(Scaled(kFixture, c.volume, c.bedtime), c.expected);
     }
 }
 
 // Every possible sample: Normal is the identity, Quiet and Loud keep the order
 // of the samples (no fold-over), and Loud never reaches full scale however
 // loud the sound already was, while it makes louder every sample up to the
-// shipped sounds' peak.
+// shipped sounds' peak. At bedtime every volume is 12 dB below itself, to
+// within the one rounding, and keeps the order.
 TEST(SoundVolume, EverySampleValueKeepsItsOrderAndLoudNeverClips)
 {
     std::vector<std::int16_t> all(65536);
@@ -63,6 +72,14 @@ TEST(SoundVolume, EverySampleValueKeepsItsOrderAndLoudNeverClips)
             ASSERT_GT(std::abs(int(scaled[i])), std::abs(int(all[i]))) << all[i];
         }
     }
+    const double bedtimeGain = std::pow(10.0, -12.0 / 20.0);
+    for (const SoundVolume volume : {SoundVolume::Quiet, SoundVolume::Normal, SoundVolume::Loud}) {
+        const std::vector<std::int16_t> awake = Scaled(all, volume);
+        const std::vector<std::int16_t> asleep = Scaled(all, volume, true);
+        EXPECT_TRUE(std::ranges::is_sorted(asleep));
+        for (std::size_t i = 0; i < all.size(); ++i)
+            ASSERT_NEAR(asleep[i], awake[i] * bedtimeGain, 1.0) << all[i] << ", volume " << int(volume);
+    }
 }
 
 TEST(SoundVolume, TheSettingIsNormalUntilSet)
@@ -71,6 +88,11 @@ TEST(SoundVolume, TheSettingIsNormalUntilSet)
     SetSoundVolume(SoundVolume::Loud);
     EXPECT_EQ(CurrentSoundVolume(), SoundVolume::Loud);
     SetSoundVolume(SoundVolume::Normal);
+    EXPECT_FALSE(CurrentSoundBedtime());
+    SetSoundBedtime(true);
+    EXPECT_TRUE(CurrentSoundBedtime());
+    EXPECT_EQ(CurrentSoundVolume(), SoundVolume::Normal) << "each set alone";
+    SetSoundBedtime(false);
 }
 
 }  // namespace
