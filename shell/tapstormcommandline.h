@@ -3,7 +3,7 @@
 // The program's command line: the framework's, with "--child-lock" (start
 // with the child lock on) and the play options' switches (options.h), which
 // set their options for this run only: "--show-key", "--speak", "--silent",
-// "--draw-on-move", "--clear-every N" (or "--clear-every=N") and "--bold".
+// "--draw-on-move", "--clear-every N" (or "--clear-every=N") and "--bold", "--fade".
 
 #include "commandline.h"
 #include "playoptions.h"

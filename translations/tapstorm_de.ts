@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Laute Klänge</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Alte Formen verblassen lassen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>wie laut alle Klänge spielen: quiet (leise), normal (wie immer) oder loud (laut)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>jede Form verblasst in etwa 15 Sekunden im Hintergrund</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>&amp;Volume</source>
         <translation>L&amp;autstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Alte Formen ver&amp;blassen lassen</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Sonidos altos</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Desvanecer las formas antiguas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +323,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>el volumen de todos los sonidos: quiet (bajo), normal (como siempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>cada forma se desvanece en el fondo en unos 15 segundos</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Desvanecer las formas &amp;antiguas</translation>
     </message>
 </context>
 <context>

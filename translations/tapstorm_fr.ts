@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Sons forts</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Estomper les anciennes formes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +323,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>le volume de tous les sons&#xa0;: quiet (doux), normal (comme toujours) ou loud (fort)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>chaque forme s’estompe dans le fond en 15 secondes environ</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Estomper les &amp;anciennes formes</translation>
     </message>
 </context>
 <context>

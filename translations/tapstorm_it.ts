@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Suoni alti</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Sfuma le forme vecchie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>il volume di tutti i suoni: quiet (basso), normal (come sempre) o loud (alto)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>ogni forma sfuma nello sfondo in circa 15 secondi</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Sf&amp;uma le forme vecchie</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Harde geluiden</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Oude vormen laten vervagen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>hoe hard alle geluiden klinken: quiet (zacht), normal (zoals altijd) of loud (hard)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>elke vorm vervaagt in zo’n 15 seconden in de achtergrond</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>&amp;Oude vormen laten vervagen</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Głośne dźwięki</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Wygaszaj stare kształty</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -320,6 +324,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>głośność wszystkich dźwięków: quiet (cicho), normal (jak zawsze) lub loud (głośno)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>każdy kształt znika w tle w ciągu około 15 sekund</translation>
     </message>
 </context>
 <context>
@@ -446,6 +454,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Wygaszaj &amp;stare kształty</translation>
     </message>
 </context>
 <context>

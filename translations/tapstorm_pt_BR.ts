@@ -211,6 +211,10 @@
         <source>Loud Sounds</source>
         <translation>Sons altos</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Esmaecer formas antigas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -319,6 +323,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>how loud every sound plays: quiet, normal (as always) or loud</source>
         <translation>o volume de todos os sons: quiet (baixo), normal (como sempre) ou loud (alto)</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>cada forma se esmaece no fundo em cerca de 15 segundos</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>&amp;Esmaecer formas antigas</translation>
     </message>
 </context>
 <context>

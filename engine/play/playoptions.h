@@ -28,6 +28,8 @@ struct PlayOptions {
     bool bold = false;
     // One of the kVolume values above.
     int volume = kVolumeNormal;
+    // Every shape fades into the background within about 15 seconds.
+    bool fade = false;
 
     friend bool operator==(const PlayOptions&, const PlayOptions&) = default;
 };
