@@ -378,19 +378,21 @@ BENCHMARK(BM_FadeTick)
 // timer ticks while the event loop idles between presses, as in play, and a
 // tick that falls due meanwhile runs in the press's own event processing. The
 // window starts full of black, so the whole window fades throughout the run
-// (200 presses over about 9 s, under the 15 s fading takes). Each press is
-// timed from its key event to the end of its paint, as BM_PressCopies does;
-// the gaps between presses vary from 20 to 69 ms so presses meet the ticks at
-// every phase. Arguments: width, height, fading.
+// (600 presses over about 12 s, under the 15 s fading takes). Each press is
+// timed from its key event to the end of its paint, as BM_PressCopies does, by
+// the wall clock and by this thread's processor time (which leaves out what
+// other processes on a busy machine take); the gaps between presses vary from
+// 5 to 34 ms so presses meet the ticks at every phase.
+// Arguments: width, height, fading.
 void BM_PressWhileFading(benchmark::State& state)
 {
-    constexpr int kPresses = 200;
+    constexpr int kPresses = 600;
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     const bool fading = state.range(2) != 0;
     auto view = MakeView(width, height);
     std::vector<double> wall;
-    double slowestCpu = 0;
+    std::vector<double> cpu;
     for (auto _ : state) {
         view->Surface()->Image().fill(0xFF000000);
         view->Surface()->Present(view->GetClientRect());
@@ -398,24 +400,27 @@ void BM_PressWhileFading(benchmark::State& state)
         view->ApplyPlayOptions({.fade = fading});
         SeedRandom(1);
         for (int i = 0; i < kPresses; ++i) {
-            IdleFor(std::chrono::milliseconds(20 + i * 37 % 50));
+            IdleFor(std::chrono::milliseconds(5 + i * 37 % 30));
             const auto start = std::chrono::steady_clock::now();
             const double startCpu = ThreadMilliseconds();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
             QApplication::sendEvent(view->Widget(), &press);
             QApplication::processEvents();
             wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - startCpu);
+            cpu.push_back(ThreadMilliseconds() - startCpu);
         }
     }
     std::sort(wall.begin(), wall.end());
-    auto at = [&](double fraction) {
-        return wall[static_cast<std::size_t>(fraction * static_cast<double>(wall.size() - 1))];
+    std::sort(cpu.begin(), cpu.end());
+    auto at = [](const std::vector<double>& sorted, double fraction) {
+        return sorted[static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1))];
     };
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p90_ms"] = at(0.9);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["slowest_cpu_ms"] = slowestCpu;
+    state.counters["p50_ms"] = at(wall, 0.5);
+    state.counters["p90_ms"] = at(wall, 0.9);
+    state.counters["p99_ms"] = at(wall, 0.99);
+    state.counters["cpu_p50_ms"] = at(cpu, 0.5);
+    state.counters["cpu_p90_ms"] = at(cpu, 0.9);
+    state.counters["cpu_p99_ms"] = at(cpu, 0.99);
     state.SetLabel(fading ? "fading on" : "fading off");
 }
 BENCHMARK(BM_PressWhileFading)
@@ -425,6 +430,7 @@ BENCHMARK(BM_PressWhileFading)
     ->Args({3840, 2160, 1})
     ->ArgNames({"width", "height", "fading"})
     ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 void BM_QueuedKeyBurst(benchmark::State& state)
