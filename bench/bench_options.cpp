@@ -120,10 +120,12 @@ const PlayOptions kOptionCases[] = {
     {.drawOnMove = true},
     {.clearEvery = kMenuClearEvery},
     {.bold = true},
-    {.showKey = true, .speak = true, .sound = true, .drawOnMove = true, .clearEvery = kMenuClearEvery, .bold = true},
+    {.fade = true},  // the press alone: bench_view times fading with its ticks
+    {.showKey = true, .speak = true, .sound = true, .drawOnMove = true, .clearEvery = kMenuClearEvery, .bold = true,
+     .fade = true},
 };
 const char* const kOptionNames[] = {"all off", "show key", "speak", "sound off", "draw on move", "clear every 30",
-                                    "bold", "all on"};
+                                    "bold", "fade", "all on"};
 
 // Each iteration is one press typing 'a'..'z' in turn (a key press either way);
 // the seed runs on, so kinds and routes mix as in play.
