@@ -19,6 +19,7 @@ const CMessageMap* CTapstormView::GetThisMessageMap()
         OnMessageEntry(WM_KEYDOWN, &CTapstormView::OnPress),
         OnMessageEntry(WM_MOUSEMOVE, &CTapstormView::OnMouseMove),
         OnMessageEntry(WM_MOUSELEAVE, &CTapstormView::OnMouseLeave),
+        OnMessageEntry(WM_TIMER, &CTapstormView::OnTimer),
     };
     static const CMessageMap map{&CView::GetThisMessageMap, entries};
     return &map;
@@ -87,4 +88,14 @@ void CTapstormView::OnMouseLeave()
 {
     m_travel.Reset();
     Default();
+}
+
+bool CTapstormView::StartFadeTicks(std::chrono::milliseconds interval)
+{
+    return SetTimer(kFadeTimer, static_cast<UINT>(interval.count())) != 0;
+}
+
+void CTapstormView::OnTimer()
+{
+    if (CurrentTimer() == kFadeTimer && !FadeTick()) KillTimer(kFadeTimer);
 }

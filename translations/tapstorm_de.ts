@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Schlafenszeit</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Alte Formen verblassen lassen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -328,6 +332,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>ein nachtblauer Hintergrund, gedämpfte Farben, Klänge 12 dB leiser</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>jede Form verblasst in etwa 15 Sekunden im Hintergrund</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Schlafenszeit</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Alte Formen ver&amp;blassen lassen</translation>
     </message>
 </context>
 <context>

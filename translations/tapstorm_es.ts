@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Hora de dormir</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Desvanecer las formas antiguas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -327,6 +331,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>un fondo azul noche, colores atenuados, sonidos 12 dB más bajos</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>cada forma se desvanece en el fondo en unos 15 segundos</translation>
     </message>
 </context>
 <context>
@@ -457,6 +465,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Hora de dormir</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Desvanecer las formas &amp;antiguas</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Heure du coucher</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Estomper les anciennes formes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -327,6 +331,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>un fond bleu nuit, des couleurs atténuées, des sons 12 dB plus doux</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>chaque forme s’estompe dans le fond en 15 secondes environ</translation>
     </message>
 </context>
 <context>
@@ -457,6 +465,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Heure du coucher</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Estomper les &amp;anciennes formes</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Ora della nanna</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Sfuma le forme vecchie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -328,6 +332,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>uno sfondo blu notte, colori attenuati, suoni più bassi di 12 dB</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>ogni forma sfuma nello sfondo in circa 15 secondi</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Ora della nanna</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Sf&amp;uma le forme vecchie</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Bedtijd</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Oude vormen laten vervagen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -328,6 +332,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>een nachtblauwe achtergrond, gedempte kleuren, geluiden 12 dB zachter</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>elke vorm vervaagt in zo’n 15 seconden in de achtergrond</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Bedtijd</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>&amp;Oude vormen laten vervagen</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Pora snu</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Wygaszaj stare kształty</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -328,6 +332,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>granatowe nocne tło, przygaszone kolory, dźwięki ciszej o 12 dB</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>każdy kształt znika w tle w ciągu około 15 sekund</translation>
     </message>
 </context>
 <context>
@@ -458,6 +466,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Pora snu</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Wygaszaj &amp;stare kształty</translation>
     </message>
 </context>
 <context>

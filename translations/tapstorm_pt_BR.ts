@@ -215,6 +215,10 @@
         <source>Bedtime</source>
         <translation>Hora de dormir</translation>
     </message>
+    <message>
+        <source>Fade Old Shapes</source>
+        <translation>Esmaecer formas antigas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -327,6 +331,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>um fundo azul-noite, cores atenuadas, sons 12 dB mais baixos</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>cada forma se esmaece no fundo em cerca de 15 segundos</translation>
     </message>
 </context>
 <context>
@@ -457,6 +465,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Hora de dormir</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>&amp;Esmaecer formas antigas</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ const CMessageMap* CLockWindow::GetThisMessageMap()
         OnMessageEntry(WM_SYSKEYDOWN, &CLockWindow::OnPress),
         OnMessageEntry(WM_MOUSEMOVE, &CLockWindow::OnMouseMove),
         OnMessageEntry(WM_MOUSELEAVE, &CLockWindow::OnMouseLeave),
+        OnMessageEntry(WM_TIMER, &CLockWindow::OnTimer),
         OnMessageEntry(WM_CLOSE, &CLockWindow::OnClose),
     };
     static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
@@ -183,4 +184,14 @@ void CLockWindow::OnMouseLeave()
 void CLockWindow::OnClose()
 {
     CurrentEvent()->ignore();
+}
+
+bool CLockWindow::StartFadeTicks(std::chrono::milliseconds interval)
+{
+    return SetTimer(kFadeTimer, static_cast<UINT>(interval.count())) != 0;
+}
+
+void CLockWindow::OnTimer()
+{
+    if (CurrentTimer() == kFadeTimer && !FadeTick()) KillTimer(kFadeTimer);
 }

@@ -7,6 +7,7 @@
 class QEvent;
 
 using UINT = std::uint32_t;
+using UINT_PTR = std::uintptr_t;
 
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_SIZE = 0x0005;
@@ -17,6 +18,7 @@ constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;

@@ -4,10 +4,14 @@
 #include "devicepixels.h"
 #include "drawingcontext.h"
 #include "messagebox.h"
+#include "windowtimers.h"
 #include "windowwidget.h"
+
+CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
+    m_timers.reset();
     if (m_widget) {
         m_host->m_owner = nullptr;
         delete m_widget.data();
@@ -74,6 +78,26 @@ void CWnd::ShowWindow(int command)
 void CWnd::SetFocus()
 {
     if (m_widget) m_widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs)
+{
+    if (!m_widget || id == 0) return 0;
+    if (!m_timers) m_timers = std::make_unique<WindowTimers>(*this);
+    return m_timers->Start(id, elapseMs) ? id : 0;
+}
+
+bool CWnd::KillTimer(UINT_PTR id)
+{
+    return m_timers && m_timers->Stop(id);
+}
+
+void CWnd::OnTimerEvent(UINT_PTR id, QEvent* event)
+{
+    const UINT_PTR outerTimer = m_currentTimer;
+    m_currentTimer = id;
+    WindowProc(WM_TIMER, event);
+    m_currentTimer = outerTimer;
 }
 
 bool CWnd::PreTranslateMessage(QEvent*)

@@ -11,6 +11,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <memory>
+
 class QEvent;
 
 constexpr int SW_HIDE = 0;
@@ -18,6 +20,7 @@ constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
 class CWnd;
+class WindowTimers;
 
 // The widget side of a window: hands events to its CWnd and runs Qt's
 // default handling when asked.
@@ -32,7 +35,7 @@ public:
 
 class CWnd : public CCmdTarget {
 public:
-    CWnd() = default;
+    CWnd();
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -62,6 +65,15 @@ public:
     void ShowWindow(int command);
     void SetFocus();
 
+    // Sends the window WM_TIMER every elapseMs milliseconds until KillTimer;
+    // setting an id again restarts that timer with the new period. Returns id,
+    // or 0 when the window has no widget yet (or id is 0).
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
+    // False when no timer of that id runs.
+    bool KillTimer(UINT_PTR id);
+    // The id of the timer whose WM_TIMER is being dispatched, else 0.
+    UINT_PTR CurrentTimer() const { return m_currentTimer; }
+
     // Dispatches one message through the message map (the event must stay
     // alive meanwhile). A resource exception leaving a handler is reported
     // and ends that event's handling.
@@ -82,6 +94,8 @@ public:
     void ValidatePaintRegion() { m_invalid -= m_paintRegion; }
     // Called by the host when the client area's size changes.
     void OnClientResize();
+    // Called by the window's timers.
+    void OnTimerEvent(UINT_PTR id, QEvent* event);
 
     static const CMessageMap* GetThisMessageMap();
 
@@ -98,4 +112,6 @@ private:
     QRegion m_paintRegion;  // device pixels of the paint event being handled
     QEvent* m_currentEvent = nullptr;
     bool m_defaultDone = false;
+    std::unique_ptr<WindowTimers> m_timers;
+    UINT_PTR m_currentTimer = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include <fcntl.h>
@@ -115,6 +116,46 @@ TEST(MessageMap, ResourceExceptionIsReportedAndHandlingGoesOn)
     EXPECT_EQ(boxes[0].first, "A required resource was unavailable.");
     EXPECT_EQ(boxes[0].second & 0xF0, MB_ICONSTOP);
     EXPECT_EQ(window.log, "right derivedKey ");
+}
+
+// Counts the WM_TIMERs of each timer id; stops timer 2 at its third.
+class CTimedWindow : public CWnd {
+public:
+    std::map<UINT_PTR, int> ticks;
+    static const CMessageMap* GetThisMessageMap()
+    {
+        static const CMessageMapEntry entries[] = {OnMessageEntry(WM_TIMER, &CTimedWindow::OnTimer)};
+        static const CMessageMap map{&CWnd::GetThisMessageMap, entries};
+        return &map;
+    }
+
+protected:
+    const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    void OnTimer()
+    {
+        if (++ticks[CurrentTimer()] == 3 && CurrentTimer() == 2) {
+            EXPECT_TRUE(KillTimer(2));
+        }
+    }
+};
+
+TEST(WindowTimers, EachIdReachesTheHandlerUntilKilled)
+{
+    CTimedWindow window;
+    EXPECT_EQ(window.SetTimer(1, 5), 0u) << "no widget yet";
+    window.Create(nullptr);
+    EXPECT_EQ(window.SetTimer(0, 5), 0u);
+    EXPECT_EQ(window.SetTimer(1, 1000), 1u);
+    EXPECT_EQ(window.SetTimer(1, 5), 1u) << "the same id again restarts it";
+    EXPECT_EQ(window.SetTimer(2, 5), 2u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.ticks[1] >= 6; }, 5000));
+    EXPECT_EQ(window.ticks[2], 3);
+    EXPECT_FALSE(window.KillTimer(2));
+    EXPECT_TRUE(window.KillTimer(1));
+    const int seen = window.ticks[1];
+    QTest::qWait(30);
+    EXPECT_EQ(window.ticks[1], seen);
+    EXPECT_EQ(window.CurrentTimer(), 0u);
 }
 
 struct DeviceCase {
