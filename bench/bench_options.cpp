@@ -120,12 +120,13 @@ const PlayOptions kOptionCases[] = {
     {.drawOnMove = true},
     {.clearEvery = kMenuClearEvery},
     {.bold = true},
+    {.fade = true},  // the press alone: bench_view times fading with its ticks
     {.bedtime = true},
     {.showKey = true, .speak = true, .sound = true, .drawOnMove = true, .clearEvery = kMenuClearEvery, .bold = true,
-     .bedtime = true},
+     .fade = true, .bedtime = true},
 };
 const char* const kOptionNames[] = {"all off", "show key", "speak", "sound off", "draw on move", "clear every 30",
-                                    "bold", "bedtime", "all on"};
+                                    "bold", "fade", "bedtime", "all on"};
 
 // Each iteration is one press typing 'a'..'z' in turn (a key press either way);
 // the seed runs on, so kinds and routes mix as in play.

@@ -2,6 +2,8 @@
 // A press through Qt's event path until the changed rectangle reaches the
 // backing store, and a burst of queued key-downs draining from the event queue.
 // BM_PressCopies counts the bytes each press copies on its way to the screen.
+// BM_FadeTick and BM_PressWhileFading: what Fade Old Shapes costs, alone and
+// in a press's latency.
 
 #include "childlock.h"
 #include "lockwindow.h"
@@ -314,6 +316,121 @@ BENCHMARK(BM_PressCopies)
     ->Apply(PressCopiesArguments)
     ->ArgNames({"case", "route", "width", "height"})
     ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// Fade Old Shapes on a window full of black, the farthest any colour is from
+// the light blue: every pixel changes at every pass. Each iteration is one tick
+// as the window's timer runs it (the band stepped, then its paint), driven here
+// by hand with the timer stopped. cpu_percent is the share of one core the
+// fading takes at the pace the window ticks: time per tick times ticks a second.
+// max_tick_ms is the longest a press could wait behind a tick.
+// Arguments: width, height.
+void BM_FadeTick(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    auto view = MakeView(width, height);
+    const RECT client = view->GetClientRect();
+    auto fillBlack = [&] {
+        view->Surface()->Image().fill(0xFF000000);
+        view->Surface()->Present(client);
+        QApplication::processEvents();
+        view->ApplyPlayOptions({});
+        view->ApplyPlayOptions({.fade = true});
+        view->KillTimer(CTapstormView::kFadeTimer);
+    };
+    fillBlack();
+    // 32 passes from black stay full-window: every channel still 128 or more levels away.
+    const int ticksPerPass = Fader::TicksPerPass(client);
+    const int ticksFromBlack = ticksPerPass * 32;
+    int ticks = 0;
+    double cpu = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        if (ticks > 0 && ticks % ticksFromBlack == 0) {
+            state.PauseTiming();
+            fillBlack();
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadMilliseconds();
+        view->FadeTick();
+        QApplication::processEvents();
+        cpu += ThreadMilliseconds() - startCpu;
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ++ticks;
+    }
+    const double ticksPerSecond = 1000.0 / static_cast<double>(Fader::TickInterval(client).count());
+    state.counters["ticks_per_pass"] = ticksPerPass;
+    state.counters["ticks_per_s"] = ticksPerSecond;
+    state.counters["cpu_ms_per_tick"] = cpu / ticks;
+    state.counters["max_tick_ms"] = slowest;
+    state.counters["cpu_percent"] = cpu / ticks * ticksPerSecond / 10.0;
+}
+BENCHMARK(BM_FadeTick)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->ArgNames({"width", "height"})
+    ->Iterations(1536)
+    ->Unit(benchmark::kMicrosecond);
+
+// Press latency in a real run with fading on (1) or off (0): the window's own
+// timer ticks while the event loop idles between presses, as in play, and a
+// tick that falls due meanwhile runs in the press's own event processing. The
+// window starts full of black, so the whole window fades throughout the run
+// (600 presses over about 12 s, under the 15 s fading takes). Each press is
+// timed from its key event to the end of its paint, as BM_PressCopies does, by
+// the wall clock and by this thread's processor time (which leaves out what
+// other processes on a busy machine take); the gaps between presses vary from
+// 5 to 34 ms so presses meet the ticks at every phase.
+// Arguments: width, height, fading.
+void BM_PressWhileFading(benchmark::State& state)
+{
+    constexpr int kPresses = 600;
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const bool fading = state.range(2) != 0;
+    auto view = MakeView(width, height);
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        view->Surface()->Image().fill(0xFF000000);
+        view->Surface()->Present(view->GetClientRect());
+        QApplication::processEvents();
+        view->ApplyPlayOptions({.fade = fading});
+        SeedRandom(1);
+        for (int i = 0; i < kPresses; ++i) {
+            IdleFor(std::chrono::milliseconds(5 + i * 37 % 30));
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadMilliseconds();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+            QApplication::sendEvent(view->Widget(), &press);
+            QApplication::processEvents();
+            wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpu.push_back(ThreadMilliseconds() - startCpu);
+        }
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    auto at = [](const std::vector<double>& sorted, double fraction) {
+        return sorted[static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1))];
+    };
+    state.counters["p50_ms"] = at(wall, 0.5);
+    state.counters["p90_ms"] = at(wall, 0.9);
+    state.counters["p99_ms"] = at(wall, 0.99);
+    state.counters["cpu_p50_ms"] = at(cpu, 0.5);
+    state.counters["cpu_p90_ms"] = at(cpu, 0.9);
+    state.counters["cpu_p99_ms"] = at(cpu, 0.99);
+    state.SetLabel(fading ? "fading on" : "fading off");
+}
+BENCHMARK(BM_PressWhileFading)
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->ArgNames({"width", "height", "fading"})
+    ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 void BM_QueuedKeyBurst(benchmark::State& state)

@@ -47,6 +47,7 @@ constexpr MenuItemResource kOptionsItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "&Draw When the Mouse Moves"), ID_OPTIONS_DRAW_ON_MOVE, false},
     {QT_TRANSLATE_NOOP("Menu", "&Clear the Screen Every 30 Shapes"), ID_OPTIONS_CLEAR, false},
     {QT_TRANSLATE_NOOP("Menu", "&Bold Colours and Shapes"), ID_OPTIONS_BOLD, false},
+    {QT_TRANSLATE_NOOP("Menu", "&Fade Old Shapes"), ID_OPTIONS_FADE, false},
     {QT_TRANSLATE_NOOP("Menu", "Bed&time"), ID_OPTIONS_BEDTIME, false},
     {QT_TRANSLATE_NOOP("Menu", "&Volume"), 0, false, kVolumeItems},
     {QT_TRANSLATE_NOOP("Menu", "&Play Time"), 0, false, kPlayTimeItems},

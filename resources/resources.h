@@ -58,6 +58,7 @@ inline constexpr int ID_OPTIONS_SOUND = 32802;
 inline constexpr int ID_OPTIONS_DRAW_ON_MOVE = 32803;
 inline constexpr int ID_OPTIONS_CLEAR = 32804;
 inline constexpr int ID_OPTIONS_BOLD = 32810;
+inline constexpr int ID_OPTIONS_FADE = 32811;
 inline constexpr int ID_OPTIONS_BEDTIME = 32812;
 // The Volume submenu's items, one command per value, in the option's order.
 inline constexpr int ID_OPTIONS_VOLUME_QUIET = 32820;

@@ -17,6 +17,7 @@ constexpr StringResource kStrings[] = {
     {ID_OPTIONS_DRAW_ON_MOVE, "Draw a shape as the mouse moves\nDraw on Move"},
     {ID_OPTIONS_CLEAR, "Wipe the screen after every 30 shapes\nClear"},
     {ID_OPTIONS_BOLD, "Make faint colours and thin shapes stand out\nBold"},
+    {ID_OPTIONS_FADE, "Let every shape fade into the background\nFade"},
     {ID_OPTIONS_BEDTIME, "A dark background, dimmed colours and quieter sounds\nBedtime"},
     {AFX_IDS_APP_TITLE, "Tapstorm"},
     {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},

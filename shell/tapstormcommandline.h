@@ -4,7 +4,7 @@
 // with the child lock on) and the play options' switches (options.h), which
 // set their options for this run only: "--show-key", "--speak", "--silent",
 // "--draw-on-move", "--clear-every N" (or "--clear-every=N"), "--bold",
-// "--volume VALUE" and "--bedtime".
+// "--fade", "--bedtime" and "--volume VALUE".
 
 #include "commandline.h"
 #include "playoptions.h"

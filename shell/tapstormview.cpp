@@ -91,8 +91,13 @@ void CTapstormView::OnMouseLeave()
     Default();
 }
 
+bool CTapstormView::StartFadeTicks(std::chrono::milliseconds interval)
+{
+    return SetTimer(kFadeTimer, static_cast<UINT>(interval.count())) != 0;
+}
+
 void CTapstormView::OnTimer()
 {
+    if (CurrentTimer() == kFadeTimer && !FadeTick()) KillTimer(kFadeTimer);
     if (CurrentTimer() == kPlayTimeTimer) CheckPlayTime();
-    Default();
 }

@@ -224,6 +224,10 @@
         <translation>Schlafenszeit</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Alte Formen verblassen lassen</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Spielzeit von 30 Minuten</translation>
     </message>
@@ -340,6 +344,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>ein nachtblauer Hintergrund, gedämpfte Farben, Klänge 12 dB leiser</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>jede Form verblasst in etwa 15 Sekunden im Hintergrund</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -490,6 +498,10 @@ DATEI wird als Dokument geöffnet (es wird nichts daraus gelesen).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Schlafenszeit</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Alte Formen ver&amp;blassen lassen</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -224,6 +224,10 @@
         <translation>Hora de dormir</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Desvanecer las formas antiguas</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Tiempo de juego de 30 minutos</translation>
     </message>
@@ -339,6 +343,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>un fondo azul noche, colores atenuados, sonidos 12 dB más bajos</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>cada forma se desvanece en el fondo en unos 15 segundos</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -489,6 +497,10 @@ ARCHIVO se abre como documento (no se lee nada de él).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Hora de dormir</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Desvanecer las formas &amp;antiguas</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

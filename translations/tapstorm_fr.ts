@@ -224,6 +224,10 @@
         <translation>Heure du coucher</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Estomper les anciennes formes</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Temps de jeu de 30 minutes</translation>
     </message>
@@ -339,6 +343,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>un fond bleu nuit, des couleurs atténuées, des sons 12 dB plus doux</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>chaque forme s’estompe dans le fond en 15 secondes environ</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -489,6 +497,10 @@ FICHIER est ouvert comme document (rien n’y est lu).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Heure du coucher</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Estomper les &amp;anciennes formes</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -224,6 +224,10 @@
         <translation>Ora della nanna</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Sfuma le forme vecchie</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Tempo di gioco di 30 minuti</translation>
     </message>
@@ -340,6 +344,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>uno sfondo blu notte, colori attenuati, suoni più bassi di 12 dB</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>ogni forma sfuma nello sfondo in circa 15 secondi</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -490,6 +498,10 @@ FILE viene aperto come documento (non ne viene letto nulla).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Ora della nanna</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Sf&amp;uma le forme vecchie</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -224,6 +224,10 @@
         <translation>Bedtijd</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Oude vormen laten vervagen</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Speeltijd van 30 minuten</translation>
     </message>
@@ -340,6 +344,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>een nachtblauwe achtergrond, gedempte kleuren, geluiden 12 dB zachter</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>elke vorm vervaagt in zo’n 15 seconden in de achtergrond</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -490,6 +498,10 @@ BESTAND wordt als document geopend (er wordt niets uit gelezen).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Bedtijd</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>&amp;Oude vormen laten vervagen</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -224,6 +224,10 @@
         <translation>Pora snu</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Wygaszaj stare kształty</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Czas zabawy: 30 minut</translation>
     </message>
@@ -340,6 +344,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>granatowe nocne tło, przygaszone kolory, dźwięki ciszej o 12 dB</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>każdy kształt znika w tle w ciągu około 15 sekund</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -490,6 +498,10 @@ PLIK jest otwierany jako dokument (nic nie jest z niego czytane).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Pora snu</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>Wygaszaj &amp;stare kształty</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

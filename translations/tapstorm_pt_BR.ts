@@ -224,6 +224,10 @@
         <translation>Hora de dormir</translation>
     </message>
     <message>
+        <source>Fade Old Shapes</source>
+        <translation>Esmaecer formas antigas</translation>
+    </message>
+    <message>
         <source>Play Time of 30 Minutes</source>
         <translation>Tempo de brincadeira de 30 minutos</translation>
     </message>
@@ -339,6 +343,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>a night-blue background, dim colours, sounds 12 dB quieter</source>
         <translation>um fundo azul-noite, cores atenuadas, sons 12 dB mais baixos</translation>
+    </message>
+    <message>
+        <source>every shape fades into the background within about 15 seconds</source>
+        <translation>cada forma se esmaece no fundo em cerca de 15 segundos</translation>
     </message>
     <message>
         <source>end play after 10, 20 or 30 minutes: the screen fades and a soft tone sounds; none (as always) never ends it</source>
@@ -489,6 +497,10 @@ ARQUIVO é aberto como documento (nada é lido dele).
     <message>
         <source>Bed&amp;time</source>
         <translation>&amp;Hora de dormir</translation>
+    </message>
+    <message>
+        <source>&amp;Fade Old Shapes</source>
+        <translation>&amp;Esmaecer formas antigas</translation>
     </message>
     <message>
         <source>&amp;Play Time</source>

@@ -8,6 +8,7 @@
 #include "speech.h"
 #include "windowsurface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -118,14 +119,6 @@ bool CPlayEngine::CheckPlayTime()
     return true;
 }
 
-void CPlayEngine::FadeAway(std::chrono::milliseconds)
-{
-}
-
-void CPlayEngine::StopFadingAway()
-{
-}
-
 void CPlayEngine::ReactToPress(char typed)
 {
     if (CheckPlayTime()) return;
@@ -143,15 +136,68 @@ void CPlayEngine::ReactToPress(char typed)
     CClientDC windowDC(window);
     const RECT client = window->ClientRect();
     ClearWindowIfDue(windowDC, client);
+    RECT changed{};
     if (!RandomCanvasRoute()) {
-        DrawShape(windowDC, kind, false);
+        changed = PaintShape(windowDC, kind, client, false);
     } else {
         DrawShapeOnCanvas(kind);
-        const RECT area = m_fullCanvasComposite ? client : RectIntersection(m_canvasShape, client);
-        windowDC.BitBlt(area.left, area.top, area.right - area.left, area.bottom - area.top, &m_canvasDC, area.left,
-                        area.top, SRCPAINT);
+        changed = m_fullCanvasComposite ? client : RectIntersection(m_canvasShape, client);
+        windowDC.BitBlt(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top,
+                        &m_canvasDC, changed.left, changed.top, SRCPAINT);
+    }
+    if (FadeRate() > 0) {
+        m_fader.Drawn(changed);
+        RequestFadeTicks();
     }
     PlayPressSound();
+}
+
+void CPlayEngine::SetPlayOptions(const PlayOptions& options)
+{
+    const bool fadeStarts = options.fade && !m_options.fade;
+    m_options = options;
+    if (fadeStarts) {
+        m_fader.Everything();
+        RequestFadeTicks();
+    }
+}
+
+void CPlayEngine::FadeAway(std::chrono::milliseconds over)
+{
+    m_fadeAwayRate = Fader::RateToFadeWithin(over);
+    m_fader.Everything();
+    RequestFadeTicks();
+}
+
+COLORREF CPlayEngine::FadeBackground() const
+{
+    return PlayBackground(m_options);
+}
+
+int CPlayEngine::FadeRate() const
+{
+    return std::max(m_options.fade ? Fader::kOldShapesRate : 0, m_fadeAwayRate);
+}
+
+void CPlayEngine::RequestFadeTicks()
+{
+    CWindowSurface* window = ReactionWindow();
+    if (!window || FadeRate() == 0) return;
+    const std::chrono::milliseconds interval = Fader::TickInterval(window->ClientRect());
+    if (interval != m_fadeTicks) m_fadeTicks = StartFadeTicks(interval) ? interval : std::chrono::milliseconds(0);
+}
+
+bool CPlayEngine::FadeTick()
+{
+    CWindowSurface* window = ReactionWindow();
+    const int rate = FadeRate();
+    if (window && rate > 0 && m_fader.Tick(*window, FadeBackground(), rate)) {
+        // The window may have changed size, and with it the pace.
+        RequestFadeTicks();
+        return true;
+    }
+    m_fadeTicks = std::chrono::milliseconds(0);
+    return false;
 }
 
 void CPlayEngine::ClearWindowIfDue(CDC& windowDC, const RECT& client)

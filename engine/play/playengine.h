@@ -5,6 +5,7 @@
 // The play view derives from this; the engine sees only its window surface.
 
 #include "drawingcontext.h"
+#include "fader.h"
 #include "namebeingsaid.h"
 #include "playoptions.h"
 #include "playtime.h"
@@ -62,8 +63,9 @@ public:
     // aside for a glyph, and the glyph's index draw for that character.
     void ReactToPress(char typed);
 
-    // The options every later press follows.
-    void SetPlayOptions(const PlayOptions& options) { m_options = options; }
+    // The options every later press follows. Turning Fade Old Shapes on
+    // fades what the window shows already too.
+    void SetPlayOptions(const PlayOptions& options);
     const PlayOptions& GetPlayOptions() const { return m_options; }
     // Where a glyph press finds its spoken name; without one (nullptr) it plays a random sound.
     // The speech belongs to the caller and must outlive the engine's use of it.
@@ -83,7 +85,7 @@ public:
     bool CheckPlayTime();
     // How often the window checks, while a limit is set, and its timer's id.
     static constexpr std::chrono::milliseconds kPlayTimeCheck{1000};
-    static constexpr unsigned kPlayTimeTimer = 2;
+    static constexpr unsigned kPlayTimeTimer = 2;  // the fading timer is 1
     // Starts or stops the window's checks as `options` set a limit or none.
     template <class Window>
     static void TimePlay(Window& window, const PlayOptions& options)
@@ -96,14 +98,20 @@ public:
     // How long the window takes to fade away when play time is over.
     static constexpr std::chrono::seconds kPlayTimeFade{60};
 
-    // Fades the whole window to its background over `over`, from now on; StopFadingAway ends that.
-    void FadeAway(std::chrono::milliseconds over);
-    void StopFadingAway();
 
     // Draws one shape of the given kind straight onto target, after filling the
     // client area black when clearFirst. A value outside the enumeration draws nothing.
     // The canvas is drawn on by ReactToPress alone, which keeps track of its ink.
     void DrawShape(CDC& target, ShapeKind kind, bool clearFirst);
+
+    // From now on the whole window fades to the background within `over`
+    // (faster where Fade Old Shapes fades faster), and so does anything drawn later.
+    void FadeAway(std::chrono::milliseconds over);
+    // Ends that: what is left fades only as Fade Old Shapes fades it, if on.
+    void StopFadingAway() { m_fadeAwayRate = 0; }
+    // One tick of fading, for the window's timer (see StartFadeTicks). False
+    // when nothing is left to fade: the window stops the ticks then.
+    bool FadeTick();
 
     // Draws every canvas-route press by clearing and compositing the whole
     // client area instead of only what can differ from black. For comparisons.
@@ -112,6 +120,10 @@ public:
 protected:
     // The window whose client area the reaction reads and draws on.
     virtual CWindowSurface* ReactionWindow() = 0;
+    // Asks the window to call FadeTick every `interval` from now on, replacing
+    // any earlier period; false when it cannot. A window without a timer
+    // leaves the ticks to its owner.
+    virtual bool StartFadeTicks(std::chrono::milliseconds /*interval*/) { return false; }
 
     // Releases any earlier canvas (context, then bitmap, then font), then makes a
     // black width x height canvas compatible with windowDC, with the stock black
@@ -145,6 +157,12 @@ private:
     // colour dimmed first at bedtime, so Bold still sets it apart from the night blue.
     COLORREF ShapeColour(bool ored) const;
     RECT ShapeBox(int width, int height) const;
+    // The colour fading ends at.
+    COLORREF FadeBackground() const;
+    // 1/256ths of a level per fading pass; 0 when nothing fades.
+    int FadeRate() const;
+    // Makes sure the window ticks at the pace this window size needs, while anything fades.
+    void RequestFadeTicks();
 
     RECT m_canvasInk{};    // bounds of the latest shapes on the canvas since its last clear
     RECT m_canvasStale{};  // bounds of ink left outside the client area at earlier clears
@@ -160,4 +178,7 @@ private:
     int m_shapesSinceClear = 0;  // since the canvas was set up or the window last wiped
     char m_keyGlyph = 0;    // the glyph this press must draw, or 0 for the drawn one
     char m_drawnGlyph = 0;  // the glyph this press drew, or 0 for a box or an ellipse
+    Fader m_fader;
+    int m_fadeAwayRate = 0;  // set by FadeAway
+    std::chrono::milliseconds m_fadeTicks{0};  // the period the window ticks at; 0 when it does not
 };

@@ -36,6 +36,8 @@ struct PlayOptions {
     bool bold = false;
     // One of the kVolume values above.
     int volume = kVolumeNormal;
+    // Every shape fades into the background within about 15 seconds.
+    bool fade = false;
     // A calm evening: a dark night-blue background, dimmed colours, and every
     // sound 12 dB quieter than the volume gives.
     bool bedtime = false;

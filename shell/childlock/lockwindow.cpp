@@ -187,8 +187,13 @@ void CLockWindow::OnClose()
     CurrentEvent()->ignore();
 }
 
+bool CLockWindow::StartFadeTicks(std::chrono::milliseconds interval)
+{
+    return SetTimer(kFadeTimer, static_cast<UINT>(interval.count())) != 0;
+}
+
 void CLockWindow::OnTimer()
 {
+    if (CurrentTimer() == kFadeTimer && !FadeTick()) KillTimer(kFadeTimer);
     if (CurrentTimer() == kPlayTimeTimer) CheckPlayTime();
-    Default();
 }

@@ -61,6 +61,7 @@ TEST(MainMenu, HasTheExactItemsAndCommands)
         {"&Options", "&Draw When the Mouse Moves", 32803, false},
         {"&Options", "&Clear the Screen Every 30 Shapes", 32804, false},
         {"&Options", "&Bold Colours and Shapes", 32810, false},
+        {"&Options", "&Fade Old Shapes", 32811, false},
         {"&Options", "Bed&time", 32812, false},
         {"&Options", "&Volume", 0, false},
         {"&Volume", "&Quiet", 32820, false},

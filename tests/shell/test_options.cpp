@@ -103,6 +103,7 @@ TEST_F(Options, MenuSitsBetweenEditAndHelpWithCheckableItemsAtTheirDefaults)
         {"&Draw When the Mouse Moves", ID_OPTIONS_DRAW_ON_MOVE, false},
         {"&Clear the Screen Every 30 Shapes", ID_OPTIONS_CLEAR, false},
         {"&Bold Colours and Shapes", ID_OPTIONS_BOLD, false},
+        {"&Fade Old Shapes", ID_OPTIONS_FADE, false},
         {"Bed&time", ID_OPTIONS_BEDTIME, false},
     };
     using Item = std::remove_cvref_t<decltype(expected[0])>;
@@ -282,6 +283,7 @@ TEST_F(Options, CorruptStoredValuesFallBackToTheDefaults)
         settings.setValue("Options/DrawOnMove", -1);
         settings.setValue("Options/Clear", "1x");
         settings.setValue("Options/Bold", "yes");
+        settings.setValue("Options/Fade", "2");
         settings.setValue("Options/Bedtime", 2);
         settings.setValue("Options/Volume", "loud");
         settings.sync();
@@ -708,6 +710,7 @@ TEST(OptionsNote, NamesOnlyWhatDiffersFromTheDefaults)
               "Options on: Speak Letters and Digits, Clear the Screen Every 30 Shapes.");
     EXPECT_EQ(OptionsNote({.sound = false}), "Sounds are off.");
     EXPECT_EQ(OptionsNote({.bold = true}), "Options on: Bold Colours and Shapes.");
+    EXPECT_EQ(OptionsNote({.fade = true}), "Options on: Fade Old Shapes.");
     EXPECT_EQ(OptionsNote({.speak = true, .bedtime = true}), "Options on: Speak Letters and Digits, Bedtime.");
     EXPECT_EQ(OptionsNote({.showKey = true, .volume = kVolumeLoud}), "Options on: Show the Key Pressed, Loud Sounds.");
     EXPECT_EQ(OptionsNote({.volume = kVolumeQuiet}), "Options on: Quiet Sounds.");

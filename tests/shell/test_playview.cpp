@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewfixture.h"
 
+#include "lockwindow.h"
 #include "soundcatalogue.h"
 
 #include <QBackingStore>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include <chrono>
 #include <climits>
 #include <functional>
 
@@ -283,6 +285,68 @@ TEST_F(PlayView, AWindowLargerThanTheCanvasMatchesTheEngine)
     SeedRandom(static_cast<std::int32_t>(kFixedClock));
     for (int i = 0; i < 20; ++i) reference.ReactToPress();
     EXPECT_EQ(Image(), reference.m_surface.Image());
+}
+
+// A play window with Fade Old Shapes on: its own timer fades a press's shape
+// on the screen, FadeAway takes everything to light blue, and a calm window's
+// timer stops. `window` shows what `engine` draws.
+void ExpectFadingOnTheWindowTimer(CWnd& window, CPlayEngine& engine, UINT_PTR timer)
+{
+    const auto allLightBlue = [](const QImage& image) {
+        QImage blue(image.size(), QImage::Format_RGB32);
+        blue.fill(kLightBlue);
+        return image == blue;
+    };
+    using namespace std::chrono_literals;
+    QWidget* widget = window.Widget();
+    const auto shown = [&] {
+        const auto* store = static_cast<const QImage*>(widget->backingStore()->paintDevice());
+        const RECT client = window.GetClientRect();
+        return store->copy(QRect(0, 0, client.right, client.bottom)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage& image = window.Surface()->Image();
+    QTest::keyClick(widget, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    const QImage drawn = image.copy();
+    ASSERT_FALSE(allLightBlue(drawn));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return image != drawn; }, 2000)) << "faded on the window's timer";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), image) << "what faded is on the screen";
+
+    engine.FadeAway(0ms);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allLightBlue(image); }, 2000));
+    QTest::qWait(2 * static_cast<int>(Fader::kPassTime.count()));
+    EXPECT_EQ(shown(), image);
+    EXPECT_FALSE(window.KillTimer(timer)) << "the timer stopped once calm";
+}
+
+TEST_F(PlayView, FadesOldShapesOnItsTimer)
+{
+    view.ApplyPlayOptions({.fade = true});
+    ExpectFadingOnTheWindowTimer(view, view, CTapstormView::kFadeTimer);
+}
+
+TEST_F(PlayView, WithoutFadingAShapeStaysAndNoTimerRuns)
+{
+    QTest::keyClick(Widget(), Qt::Key_Space);
+    const QImage drawn = Image().copy();
+    QTest::qWait(2 * static_cast<int>(Fader::kPassTime.count()));
+    EXPECT_EQ(Image(), drawn);
+    EXPECT_FALSE(view.KillTimer(CTapstormView::kFadeTimer));
+}
+
+TEST_F(PlayView, TheLockWindowFadesToo)
+{
+    CLockWindow window(nullptr);
+    window.Create(nullptr);
+    window.Widget()->resize(client);
+    window.ShowWindow(SW_SHOW);
+    window.SetUp(screen);
+    window.UpdateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
+    QCoreApplication::processEvents();
+    window.ApplyPlayOptions({.fade = true});
+    ExpectFadingOnTheWindowTimer(window, window, CLockWindow::kFadeTimer);
 }
 
 }  // namespace

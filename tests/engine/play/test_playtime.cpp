@@ -110,6 +110,12 @@ TEST_F(PlayTimeEnds, PressesBeforeTheEndPlayAndAfterItDoNothingAtAll)
     EXPECT_EQ(played, std::vector<std::string>{"end of play time"})
         << "the end tone plays once for every window, and presses play nothing";
     EXPECT_TRUE(second.CheckPlayTime());
+
+    int ticks = 0;
+    while (first.FadeTick()) ++ticks;
+    QImage calm(first.window.Image().size(), first.window.Image().format());
+    calm.fill(PixelFromColour(kBackgroundColour));
+    EXPECT_EQ(first.window.Image(), calm) << "the window has faded away, after " << ticks << " ticks";
 }
 
 TEST_F(PlayTimeEnds, TheWindowsTimerBringsTheEndWithoutAPress)
@@ -134,6 +140,10 @@ TEST_F(PlayTimeEnds, WithSoundsOffNoToneAndANewLimitPlaysAgain)
     EXPECT_FALSE(first.CheckPlayTime());
     first.ReactToPress();
     EXPECT_NE(g_seed, seed) << "play starts again";
+    const QImage drawn = first.window.Image().copy();
+    while (first.FadeTick()) {
+    }
+    EXPECT_EQ(first.window.Image(), drawn) << "and what is drawn now stays";
 }
 
 TEST(EndTone, IsSoftStartsAndEndsInSilenceAndTheMixerPlaysIt)
