@@ -13,6 +13,7 @@
 #include "audiooutput.h"
 #include "random.h"
 #include "soundcatalogue.h"
+#include "playtime.h"
 #include "speech.h"
 #include "systemmetrics.h"
 #include "tapstormview.h"
@@ -123,7 +124,7 @@ const PlayOptions kOptionCases[] = {
     {.fade = true},  // the press alone: bench_view times fading with its ticks
     {.bedtime = true},
     {.showKey = true, .speak = true, .sound = true, .drawOnMove = true, .clearEvery = kMenuClearEvery, .bold = true,
-     .fade = true, .bedtime = true},
+     .volume = kVolumeLoud, .fade = true, .bedtime = true, .playTime = kPlayTime30},
 };
 const char* const kOptionNames[] = {"all off", "show key", "speak", "sound off", "draw on move", "clear every 30",
                                     "bold", "fade", "bedtime", "all on"};
@@ -136,6 +137,11 @@ void BM_PressWithOption(benchmark::State& state)
     UseCountingSink();
     engine.SetSpeech(&BenchSpeech());
     engine.SetPlayOptions(kOptionCases[state.range(0)]);
+    // A limit that is not reached: every press checks it, as in play.
+    static PlayTime playTime;
+    playTime.SetLimit(std::chrono::minutes(kPlayTimeMinutes[kOptionCases[state.range(0)].playTime]),
+                      PlayTime::Clock::now());
+    engine.SetPlayTime(&playTime);
     SeedRandom(20240601);
     int next = 0;
     for (int i = 0; i < 300; ++i) engine.ReactToPress(static_cast<char>('a' + next++ % 26));  // warm caches

@@ -8,6 +8,7 @@
 #include "childlock.h"
 #include "lockwindow.h"
 #include "playengine.h"
+#include "playtime.h"
 #include "random.h"
 #include "systemmetrics.h"
 #include "tapstormview.h"
@@ -374,7 +375,7 @@ BENCHMARK(BM_FadeTick)
     ->Iterations(1536)
     ->Unit(benchmark::kMicrosecond);
 
-// Press latency in a real run with fading on (1) or off (0): the window's own
+// Press latency in a real run with fading off, on, or every option on: the window's own
 // timer ticks while the event loop idles between presses, as in play, and a
 // tick that falls due meanwhile runs in the press's own event processing. The
 // window starts full of black, so the whole window fades throughout the run
@@ -383,21 +384,35 @@ BENCHMARK(BM_FadeTick)
 // the wall clock and by this thread's processor time (which leaves out what
 // other processes on a busy machine take); the gaps between presses vary from
 // 5 to 34 ms so presses meet the ticks at every phase.
-// Arguments: width, height, fading.
+// The third case turns on every option a parent may set that changes a
+// press (all but speech, which needs the spoken names made first), with a
+// play time limit that every press checks and that is not reached.
+// Arguments: width, height, options (0 all off, 1 fading, 2 all on).
+const PlayOptions kLatencyCases[] = {
+    {},
+    {.fade = true},
+    {.showKey = true, .clearEvery = kMenuClearEvery, .bold = true, .volume = kVolumeLoud, .fade = true,
+     .bedtime = true, .playTime = kPlayTime30},
+};
+const char* const kLatencyNames[] = {"fading off", "fading on", "all options on"};
+
 void BM_PressWhileFading(benchmark::State& state)
 {
     constexpr int kPresses = 600;
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    const bool fading = state.range(2) != 0;
+    const PlayOptions& options = kLatencyCases[state.range(2)];
     auto view = MakeView(width, height);
+    PlayTime playTime;
+    playTime.SetLimit(std::chrono::minutes(kPlayTimeMinutes[options.playTime]), PlayTime::Clock::now());
+    view->SetPlayTime(&playTime);
     std::vector<double> wall;
     std::vector<double> cpu;
     for (auto _ : state) {
         view->Surface()->Image().fill(0xFF000000);
         view->Surface()->Present(view->GetClientRect());
         QApplication::processEvents();
-        view->ApplyPlayOptions({.fade = fading});
+        view->ApplyPlayOptions(options);
         SeedRandom(1);
         for (int i = 0; i < kPresses; ++i) {
             IdleFor(std::chrono::milliseconds(5 + i * 37 % 30));
@@ -421,14 +436,12 @@ void BM_PressWhileFading(benchmark::State& state)
     state.counters["cpu_p50_ms"] = at(cpu, 0.5);
     state.counters["cpu_p90_ms"] = at(cpu, 0.9);
     state.counters["cpu_p99_ms"] = at(cpu, 0.99);
-    state.SetLabel(fading ? "fading on" : "fading off");
+    state.SetLabel(kLatencyNames[state.range(2)]);
 }
 BENCHMARK(BM_PressWhileFading)
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Args({3840, 2160, 0})
-    ->Args({3840, 2160, 1})
-    ->ArgNames({"width", "height", "fading"})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}})
+    ->ArgsProduct({{3840}, {2160}, {0, 1, 2}})
+    ->ArgNames({"width", "height", "options"})
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
