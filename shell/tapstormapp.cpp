@@ -115,6 +115,9 @@ void CTapstormApp::OnOption(const OptionRow& row, int command)
 {
     row.Pick(m_options, command);
     StoreOption(*this, row, m_options);
+    // A limit picked from the menu, even the one in force, counts afresh: a
+    // parent who grants another ten minutes picks "10 Minutes" again.
+    if (row.choice == &PlayOptions::playTime) m_playTime.SetLimit(std::chrono::minutes::zero(), PlayTime::Clock::now());
     ApplyOptions();
 }
 

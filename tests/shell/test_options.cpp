@@ -526,6 +526,20 @@ TEST_F(Options, PlayTimeEndsInTheLockByItsTimerAndForTheWholeProgram)
     SetSoundSink(nullptr);
 }
 
+// Over in the play view, and a parent grants more by picking a limit, even the same one.
+TEST_F(Options, PickingAPlayTimeFromTheMenuCountsAfresh)
+{
+    ASSERT_TRUE(Start({"--play-time", "10"}));
+    const auto later = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    PlayView()->SetClock([later] { return later; });
+    ASSERT_TRUE(PlayView()->CheckPlayTime());
+    Command(ID_OPTIONS_PLAY_TIME_10);
+    EXPECT_FALSE(PlayView()->CheckPlayTime());
+    const std::int32_t before = g_seed;
+    PlayView()->ReactToPress('a');
+    EXPECT_NE(g_seed, before) << "play goes on";
+}
+
 // Run with two offscreen screens (test_options_two_screens); skipped on one.
 TEST_F(Options, InTheChildLockMovesDrawOnTheScreenThePointerIsOn)
 {
