@@ -8,6 +8,7 @@
 #   tapstorm-in-play.png     a dozen shapes, with the Options menu open
 #   tapstorm-child-lock.png  the child lock with its start note
 #   tapstorm-show-key.png    "Show the Key Pressed": the letters typed
+#   tapstorm-bedtime.png     "Bedtime": a dozen dimmed shapes on the night blue
 # Needs Xvfb, openbox, xdotool, xprop, xwd, dbus and netpbm (scripts/install-deps.sh).
 set -euo pipefail
 
@@ -120,4 +121,17 @@ FocusWindow 'Untitled - Tapstorm'
 xdotool key --delay 150 T a p s t o r m 1 2 3 4
 sleep 1
 Snap tapstorm-show-key.png
+StopToy
+
+# Bedtime: the in-play presses again, so its shapes show dimmed on the night blue.
+StartToy bedtime --bedtime
+FocusWindow 'Untitled - Tapstorm'
+xdotool mousemove 700 500
+xdotool key --delay 120 T a p 7 s
+xdotool click --delay 150 1
+xdotool key --delay 120 m 3 o
+xdotool click --delay 150 3
+xdotool key --delay 120 r 9
+sleep 1
+Snap tapstorm-bedtime.png
 StopToy
