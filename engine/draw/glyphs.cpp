@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,14 +127,48 @@ std::unique_ptr<GlyphMask> RasteriseGlyph(const QFont& font, int ascent, int des
 
 // --- preparation -----------------------------------------------------------------
 
+namespace {
+
+// The preparations whose threads may still be drawing. When the process ends
+// through exit() (Qt's platform plugin does so the moment the display goes
+// away), the toolkit's statics are torn down while such a thread may be inside
+// QPainter; so exit first stops them all after their glyph in progress.
+struct RunningPreparations {
+    std::mutex lock;
+    std::vector<std::jthread*> threads;
+};
+
+RunningPreparations& Running()
+{
+    // Never destroyed: the exit hook reads it after other statics are gone.
+    static auto* running = new RunningPreparations;
+    static const bool hooked = std::atexit([] {
+        const std::lock_guard guard(Running().lock);
+        for (std::jthread* thread : Running().threads) {
+            thread->request_stop();
+            if (thread->joinable()) thread->join();
+        }
+    }) == 0;
+    (void)hooked;
+    return *running;
+}
+
+}  // namespace
+
 GlyphPreparation::GlyphPreparation(FontSettings settings, int ascent, int descent, std::string characters)
 {
     // Started here rather than among the initialisers, so the slots exist first whatever the declaration order.
     m_thread = std::jthread(Run, std::move(settings), ascent, descent, std::move(characters), std::ref(m_slots));
+    const std::lock_guard guard(Running().lock);
+    Running().threads.push_back(&m_thread);
 }
 
 GlyphPreparation::~GlyphPreparation()
 {
+    {
+        const std::lock_guard guard(Running().lock);
+        std::erase(Running().threads, &m_thread);
+    }
     m_thread.request_stop();
     Wait();
     for (auto& slot : m_slots) {

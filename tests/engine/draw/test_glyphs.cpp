@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -99,3 +100,19 @@ TEST(PreparedGlyphs, DeletingOrRemakingTheFontAbandonsThePreparation)
 }
 
 }  // namespace
+
+// Qt's platform plugin ends the process with exit() the moment the display
+// goes away; a thread still drawing glyphs must not meet the toolkit's
+// statics being torn down, so the process ends with the status it was given.
+TEST(PreparedGlyphsDeathTest, ExitWhilePreparingEndsWithTheStatusGiven)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto* font = new CFont;  // left to the exit, as the toy's are
+            CreateGlyphFont(*font, 1500);
+            font->PrepareGlyphs(g_glyphs);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+}
