@@ -91,15 +91,20 @@ Snap() {
   echo "wrote $folder/$1"
 }
 
-# A dozen presses and clicks, then the Options menu opened with its key.
+# A dozen presses and clicks, the same for every picture that shows play.
+DozenPresses() {
+  xdotool mousemove 700 500
+  xdotool key --delay 120 T a p 7 s
+  xdotool click --delay 150 1
+  xdotool key --delay 120 m 3 o
+  xdotool click --delay 150 3
+  xdotool key --delay 120 r 9
+}
+
+# The dozen presses, then the Options menu opened with its key.
 StartToy in-play
 FocusWindow 'Untitled - Tapstorm'
-xdotool mousemove 700 500
-xdotool key --delay 120 T a p 7 s
-xdotool click --delay 150 1
-xdotool key --delay 120 m 3 o
-xdotool click --delay 150 3
-xdotool key --delay 120 r 9
+DozenPresses
 xdotool key alt+o
 sleep 1
 Snap tapstorm-in-play.png "$(MenuWindow)"
@@ -126,12 +131,7 @@ StopToy
 # Bedtime: the in-play presses again, so its shapes show dimmed on the night blue.
 StartToy bedtime --bedtime
 FocusWindow 'Untitled - Tapstorm'
-xdotool mousemove 700 500
-xdotool key --delay 120 T a p 7 s
-xdotool click --delay 150 1
-xdotool key --delay 120 m 3 o
-xdotool click --delay 150 3
-xdotool key --delay 120 r 9
+DozenPresses
 sleep 1
 Snap tapstorm-bedtime.png
 StopToy
