@@ -56,7 +56,6 @@ void CTapstormView::ApplyPlayOptions(const PlayOptions& options)
     // A new background shows at once, as a parent who just chose it expects.
     if (PlayBackground(options) != PlayBackground(GetPlayOptions())) Invalidate(true);
     SetPlayOptions(options);
-    TimePlay(*this, options);
     if (Widget()) Widget()->setMouseTracking(options.drawOnMove);
     m_travel.Reset();
 }
@@ -91,13 +90,13 @@ void CTapstormView::OnMouseLeave()
     Default();
 }
 
-bool CTapstormView::StartFadeTicks(std::chrono::milliseconds interval)
+bool CTapstormView::SetPlayTimer(unsigned timer, std::chrono::milliseconds interval)
 {
-    return SetTimer(kFadeTimer, static_cast<UINT>(interval.count())) != 0;
+    if (interval <= std::chrono::milliseconds::zero()) return KillTimer(timer);
+    return SetTimer(timer, static_cast<UINT>(interval.count())) != 0;
 }
 
 void CTapstormView::OnTimer()
 {
-    if (CurrentTimer() == kFadeTimer && !FadeTick()) KillTimer(kFadeTimer);
-    if (CurrentTimer() == kPlayTimeTimer) CheckPlayTime();
+    if (!OnPlayTimer(static_cast<unsigned>(CurrentTimer()))) KillTimer(CurrentTimer());
 }

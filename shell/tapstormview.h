@@ -24,16 +24,13 @@ public:
     // repaints the whole view.
     void ApplyPlayOptions(const PlayOptions& options);
 
-    // The timer that drives fading (CPlayEngine::FadeTick).
-    static constexpr UINT_PTR kFadeTimer = 1;
-
     static const CMessageMap* GetThisMessageMap();
     static const CRuntimeClass* RuntimeClass();
 
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     CWindowSurface* ReactionWindow() override { return DrawingSurface(); }
-    bool StartFadeTicks(std::chrono::milliseconds interval) override;
+    bool SetPlayTimer(unsigned timer, std::chrono::milliseconds interval) override;
 
     void OnPress();
     void OnMouseMove();

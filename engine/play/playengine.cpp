@@ -156,6 +156,8 @@ void CPlayEngine::SetPlayOptions(const PlayOptions& options)
 {
     const bool fadeStarts = options.fade && !m_options.fade;
     m_options = options;
+    SetPlayTimer(kPlayTimeTimer,
+                 options.playTime != kPlayTimeNone ? kPlayTimeCheck : std::chrono::milliseconds::zero());
     if (fadeStarts) {
         m_fader.Everything();
         RequestFadeTicks();
@@ -184,7 +186,15 @@ void CPlayEngine::RequestFadeTicks()
     CWindowSurface* window = ReactionWindow();
     if (!window || FadeRate() == 0) return;
     const std::chrono::milliseconds interval = Fader::TickInterval(window->ClientRect());
-    if (interval != m_fadeTicks) m_fadeTicks = StartFadeTicks(interval) ? interval : std::chrono::milliseconds(0);
+    if (interval != m_fadeTicks)
+        m_fadeTicks = SetPlayTimer(kFadeTimer, interval) ? interval : std::chrono::milliseconds(0);
+}
+
+bool CPlayEngine::OnPlayTimer(unsigned timer)
+{
+    if (timer == kFadeTimer) return FadeTick();
+    if (timer == kPlayTimeTimer) CheckPlayTime();
+    return true;
 }
 
 bool CPlayEngine::FadeTick()

@@ -64,7 +64,8 @@ public:
     void ReactToPress(char typed);
 
     // The options every later press follows. Turning Fade Old Shapes on
-    // fades what the window shows already too.
+    // fades what the window shows already too; a play time limit starts the
+    // window's checks.
     void SetPlayOptions(const PlayOptions& options);
     const PlayOptions& GetPlayOptions() const { return m_options; }
     // Where a glyph press finds its spoken name; without one (nullptr) it plays a random sound.
@@ -83,21 +84,17 @@ public:
     // limit set, the window checks it on a timer too, so the end comes
     // without a press. When a parent sets another limit, play starts again.
     bool CheckPlayTime();
-    // How often the window checks, while a limit is set, and its timer's id.
+    // How often the window checks, while a limit is set.
     static constexpr std::chrono::milliseconds kPlayTimeCheck{1000};
-    static constexpr unsigned kPlayTimeTimer = 2;  // the fading timer is 1
-    // Starts or stops the window's checks as `options` set a limit or none.
-    template <class Window>
-    static void TimePlay(Window& window, const PlayOptions& options)
-    {
-        if (options.playTime != kPlayTimeNone)
-            window.SetTimer(kPlayTimeTimer, static_cast<unsigned>(kPlayTimeCheck.count()));
-        else
-            window.KillTimer(kPlayTimeTimer);
-    }
     // How long the window takes to fade away when play time is over.
     static constexpr std::chrono::seconds kPlayTimeFade{60};
 
+    // The window timers the engine asks for (SetPlayTimer): fading's ticks
+    // and play time's checks.
+    static constexpr unsigned kFadeTimer = 1;
+    static constexpr unsigned kPlayTimeTimer = 2;
+    // What the window's timer `timer` does; false when the window should stop it.
+    bool OnPlayTimer(unsigned timer);
 
     // Draws one shape of the given kind straight onto target, after filling the
     // client area black when clearFirst. A value outside the enumeration draws nothing.
@@ -109,7 +106,7 @@ public:
     void FadeAway(std::chrono::milliseconds over);
     // Ends that: what is left fades only as Fade Old Shapes fades it, if on.
     void StopFadingAway() { m_fadeAwayRate = 0; }
-    // One tick of fading, for the window's timer (see StartFadeTicks). False
+    // One tick of fading, for the window's timer (kFadeTimer). False
     // when nothing is left to fade: the window stops the ticks then.
     bool FadeTick();
 
@@ -120,10 +117,10 @@ public:
 protected:
     // The window whose client area the reaction reads and draws on.
     virtual CWindowSurface* ReactionWindow() = 0;
-    // Asks the window to call FadeTick every `interval` from now on, replacing
-    // any earlier period; false when it cannot. A window without a timer
-    // leaves the ticks to its owner.
-    virtual bool StartFadeTicks(std::chrono::milliseconds /*interval*/) { return false; }
+    // Asks the window to send OnPlayTimer `timer` every `interval` from now on,
+    // replacing any earlier period, or to stop it (zero); false when it
+    // cannot. A window without timers leaves the ticks and checks to its owner.
+    virtual bool SetPlayTimer(unsigned /*timer*/, std::chrono::milliseconds /*interval*/) { return false; }
 
     // Releases any earlier canvas (context, then bitmap, then font), then makes a
     // black width x height canvas compatible with windowDC, with the stock black

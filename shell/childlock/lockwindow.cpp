@@ -153,7 +153,6 @@ void CLockWindow::ApplyPlayOptions(const PlayOptions& options)
 {
     if (PlayBackground(options) != PlayBackground(GetPlayOptions())) Invalidate(true);
     SetPlayOptions(options);
-    TimePlay(*this, options);
     if (Widget()) Widget()->setMouseTracking(options.drawOnMove);
     m_travel.Reset();
 }
@@ -187,13 +186,13 @@ void CLockWindow::OnClose()
     CurrentEvent()->ignore();
 }
 
-bool CLockWindow::StartFadeTicks(std::chrono::milliseconds interval)
+bool CLockWindow::SetPlayTimer(unsigned timer, std::chrono::milliseconds interval)
 {
-    return SetTimer(kFadeTimer, static_cast<UINT>(interval.count())) != 0;
+    if (interval <= std::chrono::milliseconds::zero()) return KillTimer(timer);
+    return SetTimer(timer, static_cast<UINT>(interval.count())) != 0;
 }
 
 void CLockWindow::OnTimer()
 {
-    if (CurrentTimer() == kFadeTimer && !FadeTick()) KillTimer(kFadeTimer);
-    if (CurrentTimer() == kPlayTimeTimer) CheckPlayTime();
+    if (!OnPlayTimer(static_cast<unsigned>(CurrentTimer()))) KillTimer(CurrentTimer());
 }

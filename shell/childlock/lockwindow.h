@@ -69,15 +69,12 @@ public:
     // own screen when it covers several; an empty rectangle means the whole window.
     void SetMarkArea(const QRect& area);
 
-    // The timer that drives fading (CPlayEngine::FadeTick).
-    static constexpr UINT_PTR kFadeTimer = 1;
-
     static const CMessageMap* GetThisMessageMap();
 
 protected:
     const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     CWindowSurface* ReactionWindow() override { return DrawingSurface(); }
-    bool StartFadeTicks(std::chrono::milliseconds interval) override;
+    bool SetPlayTimer(unsigned timer, std::chrono::milliseconds interval) override;
 
     void OnPaint();
     void OnPress();

@@ -112,9 +112,9 @@ public:
 
 protected:
     CWindowSurface* ReactionWindow() override { return &window; }
-    bool StartFadeTicks(std::chrono::milliseconds interval) override
+    bool SetPlayTimer(unsigned timer, std::chrono::milliseconds interval) override
     {
-        requests.push_back(interval);
+        if (timer == kFadeTimer) requests.push_back(interval);
         return true;
     }
 };
